@@ -1,0 +1,159 @@
+#include "tiled/MapCompositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace tr::tiled {
+
+namespace {
+
+// 8-bit premultiplied arithmetic, rounded the way Qt's raster engine rounds, so
+// translucent pixels come out as in Tiled's own renderer.
+inline uint32_t ByteMul(uint32_t x, uint32_t a) {
+  uint32_t t = x * a;
+  return (t + (t >> 8) + 0x80) >> 8;
+}
+
+struct PremultipliedImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> px;
+};
+
+PremultipliedImage Premultiply(const RgbaImage& img, const std::optional<Rgba8>& trans) {
+  PremultipliedImage p{img.width, img.height, img.pixels};
+  for (size_t i = 0; i < p.px.size(); i += 4) {
+    uint8_t* q = &p.px[i];
+    if (trans && q[0] == trans->r && q[1] == trans->g && q[2] == trans->b) q[3] = 0;
+    uint32_t a = q[3];
+    for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>(ByteMul(q[c], a));
+  }
+  return p;
+}
+
+struct Bounds {
+  long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // map pixels
+};
+
+// The Tiled compositing of one source pixel over the canvas with a constant alpha.
+inline void BlendOver(uint8_t* d, const uint8_t* s, uint32_t constAlpha) {
+  if (constAlpha == 255) {
+    if (s[3] == 255) {
+      d[0] = s[0]; d[1] = s[1]; d[2] = s[2]; d[3] = 255;
+      return;
+    }
+    if (s[3] == 0) return;
+    uint32_t inv = 255 - s[3];
+    for (int c = 0; c < 4; ++c) d[c] = static_cast<uint8_t>(s[c] + ByteMul(d[c], inv));
+    return;
+  }
+  uint32_t sc[4];
+  for (int c = 0; c < 4; ++c) sc[c] = ByteMul(s[c], constAlpha);
+  uint32_t inv = 255 - sc[3];
+  for (int c = 0; c < 4; ++c) d[c] = static_cast<uint8_t>(sc[c] + ByteMul(d[c], inv));
+}
+
+}  // namespace
+
+RgbaImage MapCompositor::Render(const TmxDocument& map, const ImageLoader& load) {
+  std::vector<FlatLayer> layers = FlattenLayers(map);
+  auto drawn = [](const FlatLayer& f) { return f.visible && f.layer->kind == LayerKind::Tile && f.opacity > 0; };
+
+  // Cells covered: the whole map, or for infinite maps the union of the layers' chunks.
+  Bounds cells{0, 0, map.width, map.height};
+  if (map.infinite) {
+    bool any = false;
+    for (const FlatLayer& f : layers) {
+      const TmxLayer& l = *f.layer;
+      if (l.kind != LayerKind::Tile || l.width == 0) continue;
+      Bounds b{l.originX, l.originY, l.originX + l.width, l.originY + l.height};
+      if (!any) cells = b;
+      cells = {std::min(cells.x0, b.x0), std::min(cells.y0, b.y0), std::max(cells.x1, b.x1), std::max(cells.y1, b.y1)};
+      any = true;
+    }
+    if (!any) cells = {};
+  }
+  // Layer offsets widen the picture on the side they push to.
+  long long left = 0, top = 0, right = 0, bottom = 0;
+  for (const FlatLayer& f : layers) {
+    if (f.layer->kind != LayerKind::Tile) continue;
+    left = std::max(left, -std::llround(f.offsetX));
+    top = std::max(top, -std::llround(f.offsetY));
+    right = std::max(right, std::llround(f.offsetX));
+    bottom = std::max(bottom, std::llround(f.offsetY));
+  }
+  long long originX = cells.x0 * map.tileWidth - left, originY = cells.y0 * map.tileHeight - top;
+  long long w = (cells.x1 - cells.x0) * map.tileWidth + left + right;
+  long long h = (cells.y1 - cells.y0) * map.tileHeight + top + bottom;
+  if (w * h > (1ll << 28)) throw std::runtime_error("the map is too large to draw (" + std::to_string(w) + " × " + std::to_string(h) + " pixels)");
+  RgbaImage canvas(static_cast<int>(w), static_cast<int>(h));
+
+  std::map<const TmxTileset*, PremultipliedImage> images;
+  auto imageOf = [&](const TmxTileset& ts) -> const PremultipliedImage& {
+    auto it = images.find(&ts);
+    if (it != images.end()) return it->second;
+    PremultipliedImage img = Premultiply(load(ts.image.path), ts.image.trans);
+    int needW = ts.SourceX(ts.columns - 1) + ts.tileWidth;
+    if (img.width < needW)
+      throw std::runtime_error("tileset \"" + ts.name + "\" image \"" + ts.image.source + "\" is " +
+                               std::to_string(img.width) + " pixels wide, its tiles need " + std::to_string(needW));
+    return images.emplace(&ts, std::move(img)).first->second;
+  };
+
+  for (const FlatLayer& f : layers) {
+    if (!drawn(f)) continue;
+    const TmxLayer& l = *f.layer;
+    uint32_t constAlpha = (static_cast<uint32_t>(std::lround(f.opacity * 256)) * 255) >> 8;
+    long long layerX = std::llround(f.offsetX) - originX, layerY = std::llround(f.offsetY) - originY;
+    bool up = map.renderOrder.ends_with("up"), leftward = map.renderOrder.starts_with("left");
+    for (int j = 0; j < l.height; ++j) {
+      int row = up ? l.height - 1 - j : j;
+      for (int i = 0; i < l.width; ++i) {
+        int col = leftward ? l.width - 1 - i : i;
+        uint32_t raw = l.gids[static_cast<size_t>(row) * l.width + col];
+        const TmxTileset* ts = map.TilesetForGid(raw);
+        if (!ts) continue;
+        int id = static_cast<int>((raw & kGidMask) - ts->firstGid);
+        const PremultipliedImage& img = imageOf(*ts);
+        int sx0 = ts->SourceX(id), sy0 = ts->SourceY(id);
+        if (sy0 + ts->tileHeight > img.height) continue;  // past the image's last row: nothing to draw
+        bool fh = raw & kFlipHorizontal, fv = raw & kFlipVertical, fd = raw & kFlipDiagonal;
+        int tw = ts->tileWidth, th = ts->tileHeight;
+        int dw = fd ? th : tw, dh = fd ? tw : th;
+        // Tiles stand on the bottom-left corner of their cell; a swapped tile stays centred on that place.
+        long long dx = (l.originX + col) * 1ll * map.tileWidth + ts->tileOffsetX + layerX;
+        long long dy = (l.originY + row + 1) * 1ll * map.tileHeight - th + ts->tileOffsetY + layerY;
+        if (fd) {
+          dx += (tw - th) / 2;
+          dy += (th - tw) / 2;
+        }
+        for (int v = 0; v < dh; ++v) {
+          long long y = dy + v;
+          if (y < 0 || y >= h) continue;
+          for (int u = 0; u < dw; ++u) {
+            long long x = dx + u;
+            if (x < 0 || x >= w) continue;
+            int su = fh ? dw - 1 - u : u, sv = fv ? dh - 1 - v : v;
+            int sx = fd ? sv : su, sy = fd ? su : sv;
+            const uint8_t* s = &img.px[(static_cast<size_t>(sy0 + sy) * img.width + sx0 + sx) * 4];
+            BlendOver(canvas.At(static_cast<int>(x), static_cast<int>(y)), s, constAlpha);
+          }
+        }
+      }
+    }
+  }
+  // Back to straight alpha, rounded as Qt's unpremultiply does.
+  for (size_t i = 0; i < canvas.pixels.size(); i += 4) {
+    uint8_t* p = &canvas.pixels[i];
+    uint32_t a = p[3];
+    if (a == 255) continue;
+    if (a == 0) { p[0] = p[1] = p[2] = 0; continue; }
+    uint32_t inv = 0x00ff00ffu / a;
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::min<uint32_t>(255, (p[c] * inv + 0x8000) >> 16));
+  }
+  return canvas;
+}
+
+}  // namespace tr::tiled

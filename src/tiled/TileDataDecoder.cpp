@@ -1,0 +1,180 @@
+#include "tiled/TileDataDecoder.h"
+
+#include <zlib.h>
+#include <zstd.h>
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+namespace tr::tiled {
+
+namespace {
+
+int Base64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+std::vector<uint8_t> Inflate(const std::vector<uint8_t>& data, bool gzip, size_t expectedSize) {
+  std::vector<uint8_t> out(expectedSize);
+  z_stream z{};
+  if (inflateInit2(&z, gzip ? 15 + 16 : 15) != Z_OK) throw std::runtime_error("cannot start the decompressor");
+  z.next_in = const_cast<Bytef*>(data.data());
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  int rc = inflate(&z, Z_FINISH);
+  size_t produced = out.size() - z.avail_out;
+  // Z_BUF_ERROR with a full buffer means there is more: the data is larger than the layer.
+  bool more = rc == Z_BUF_ERROR && z.avail_out == 0;
+  inflateEnd(&z);
+  const char* name = gzip ? "gzip" : "zlib";
+  if (more || (rc == Z_OK && z.avail_out == 0))
+    throw std::runtime_error(std::string(name) + " data holds more than the layer's " + std::to_string(expectedSize / 4) + " tiles");
+  if (rc != Z_STREAM_END) {
+    std::string why = z.msg ? z.msg : (rc == Z_BUF_ERROR ? "data ends early" : "corrupt data");
+    throw std::runtime_error(std::string("bad ") + name + " data: " + why);
+  }
+  out.resize(produced);
+  return out;
+}
+
+std::vector<uint8_t> Unzstd(const std::vector<uint8_t>& data, size_t expectedSize) {
+  std::vector<uint8_t> out(expectedSize);
+  ZSTD_DStream* s = ZSTD_createDStream();
+  if (!s) throw std::runtime_error("cannot start the decompressor");
+  ZSTD_inBuffer in{data.data(), data.size(), 0};
+  ZSTD_outBuffer o{out.data(), out.size(), 0};
+  size_t rc = 0;
+  std::string error;
+  bool done = false;
+  while (true) {
+    rc = ZSTD_decompressStream(s, &o, &in);
+    if (ZSTD_isError(rc)) {
+      error = std::string("bad zstd data: ") + ZSTD_getErrorName(rc);
+      break;
+    }
+    if (rc == 0) {  // a frame ended; more frames may follow
+      done = true;
+      if (in.pos == in.size) break;
+      continue;
+    }
+    if (o.pos == o.size) {  // output full yet the frame wants more: larger than the layer
+      uint8_t probe;
+      ZSTD_outBuffer p{&probe, 1, 0};
+      size_t r2 = ZSTD_decompressStream(s, &p, &in);
+      if (!ZSTD_isError(r2) && p.pos == 0 && r2 == 0) { done = true; break; }
+      error = "zstd data holds more than the layer's " + std::to_string(expectedSize / 4) + " tiles";
+      break;
+    }
+    if (in.pos == in.size) {
+      error = "bad zstd data: data ends early";
+      break;
+    }
+  }
+  ZSTD_freeDStream(s);
+  if (!error.empty()) throw std::runtime_error(error);
+  if (!done) throw std::runtime_error("bad zstd data: data ends early");
+  out.resize(o.pos);
+  return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> DecodeBase64(std::string_view text) {
+  std::vector<uint8_t> out;
+  out.reserve(text.size() / 4 * 3);
+  uint32_t acc = 0;
+  int bits = 0, padding = 0;
+  size_t symbols = 0;
+  for (char c : text) {
+    if (IsSpace(c)) continue;
+    if (c == '=') {
+      ++padding;
+      ++symbols;
+      continue;
+    }
+    int v = Base64Value(c);
+    if (v < 0) throw std::runtime_error(std::string("bad base64: unexpected character '") + c + "'");
+    if (padding) throw std::runtime_error("bad base64: data after the '=' padding");
+    acc = (acc << 6) | static_cast<uint32_t>(v);
+    bits += 6;
+    ++symbols;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<uint8_t>(acc >> bits));
+      acc &= (1u << bits) - 1;
+    }
+  }
+  if (padding > 2 || (padding && symbols % 4 != 0) || (symbols - padding) % 4 == 1)
+    throw std::runtime_error("bad base64: truncated data");
+  return out;
+}
+
+std::vector<uint8_t> Decompress(const std::vector<uint8_t>& data, Compression compression, size_t expectedSize) {
+  switch (compression) {
+    case Compression::None: return data;
+    case Compression::Zlib: return Inflate(data, false, expectedSize);
+    case Compression::Gzip: return Inflate(data, true, expectedSize);
+    case Compression::Zstd: return Unzstd(data, expectedSize);
+  }
+  return {};
+}
+
+std::vector<uint32_t> DecodeBase64Gids(std::string_view text, Compression compression, size_t count) {
+  std::vector<uint8_t> bytes = Decompress(DecodeBase64(text), compression, count * 4);
+  if (bytes.size() != count * 4) {
+    if (bytes.size() % 4 != 0)
+      throw std::runtime_error("tile data is " + std::to_string(bytes.size()) + " bytes, not a whole number of 4-byte gids");
+    throw std::runtime_error("tile data holds " + std::to_string(bytes.size() / 4) + " tiles, the layer has " +
+                             std::to_string(count));
+  }
+  std::vector<uint32_t> gids(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* b = &bytes[i * 4];
+    gids[i] = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+  }
+  return gids;
+}
+
+std::vector<uint32_t> DecodeCsvGids(std::string_view text, size_t count) {
+  std::vector<uint32_t> gids;
+  gids.reserve(count);
+  size_t i = 0, n = text.size();
+  auto skipSpace = [&] { while (i < n && IsSpace(text[i])) ++i; };
+  skipSpace();
+  if (i == n) throw std::runtime_error("tile data is empty, the layer has " + std::to_string(count) + " tiles");
+  while (i < n) {
+    skipSpace();
+    size_t start = i;
+    while (i < n && text[i] != ',' && !IsSpace(text[i])) ++i;
+    std::string_view token = text.substr(start, i - start);
+    uint32_t v = 0;
+    auto [p, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+    if (token.empty() || ec != std::errc() || p != token.data() + token.size())
+      throw std::runtime_error("bad CSV tile value \"" + std::string(token) + "\" at tile " + std::to_string(gids.size() + 1));
+    if (gids.size() == count)
+      throw std::runtime_error("CSV tile data holds more than the layer's " + std::to_string(count) + " tiles");
+    gids.push_back(v);
+    skipSpace();
+    if (i < n) {
+      if (text[i] != ',') throw std::runtime_error("bad CSV tile data: missing ',' after tile " + std::to_string(gids.size()));
+      ++i;
+      skipSpace();
+      // Tiled ends each chunk's rows with a comma; a trailing comma before the end is fine.
+    }
+  }
+  if (gids.size() != count)
+    throw std::runtime_error("CSV tile data holds " + std::to_string(gids.size()) + " tiles, the layer has " +
+                             std::to_string(count));
+  return gids;
+}
+
+}  // namespace tr::tiled

@@ -1,0 +1,473 @@
+#include "tiled/TmxReader.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "tiled/TileDataDecoder.h"
+#include "tiled/TmxError.h"
+
+namespace tr::tiled {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Maps pugixml's byte offsets to 1-based line numbers.
+class LineTable {
+ public:
+  explicit LineTable(std::string_view text) {
+    starts_.push_back(0);
+    for (size_t i = 0; i < text.size(); ++i)
+      if (text[i] == '\n') starts_.push_back(i + 1);
+  }
+  int Line(ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    auto it = std::upper_bound(starts_.begin(), starts_.end(), static_cast<size_t>(offset));
+    return static_cast<int>(it - starts_.begin());
+  }
+
+ private:
+  std::vector<size_t> starts_;
+};
+
+// One file being read: the map or an external tileset.
+class FileReader {
+ public:
+  FileReader(std::string_view text, std::string file, const ResourceFolder& resources, fs::path folder)
+      : text_(text), lines_(text), file_(std::move(file)), resources_(resources), folder_(std::move(folder)) {}
+
+  pugi::xml_node Load(const char* rootName) {
+    pugi::xml_parse_result r = doc_.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!r) throw TmxError(file_, "", lines_.Line(r.offset), std::string("malformed XML: ") + r.description());
+    pugi::xml_node root = doc_.child(rootName);
+    if (!root) {
+      pugi::xml_node first = doc_.first_child();
+      while (first && first.type() != pugi::node_element) first = first.next_sibling();
+      throw TmxError(file_, first ? first.name() : "", first ? Line(first) : 1,
+                     std::string("the root element must be <") + rootName + ">");
+    }
+    return root;
+  }
+
+  int Line(pugi::xml_node n) const { return lines_.Line(n.offset_debug()); }
+
+  [[noreturn]] void Fail(pugi::xml_node n, const std::string& reason) const {
+    std::string element = n.name();
+    if (const char* name = n.attribute("name").as_string(nullptr))
+      element += std::string(" name=\"") + name + "\"";
+    throw TmxError(file_, element, Line(n), reason);
+  }
+
+  // --- attributes ---------------------------------------------------------
+  bool Has(pugi::xml_node n, const char* a) const { return static_cast<bool>(n.attribute(a)); }
+
+  long long Integer(pugi::xml_node n, const char* a, long long fallback, bool required = false) const {
+    pugi::xml_attribute at = n.attribute(a);
+    if (!at) {
+      if (required) Fail(n, std::string("missing attribute \"") + a + "\"");
+      return fallback;
+    }
+    std::string_view s = at.value();
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size() || v < std::numeric_limits<int>::min() ||
+        v > std::numeric_limits<int>::max())
+      Fail(n, std::string("attribute \"") + a + "\" is not a whole number: \"" + std::string(s) + "\"");
+    return v;
+  }
+  int Int(pugi::xml_node n, const char* a, int fallback, bool required = false) const {
+    return static_cast<int>(Integer(n, a, fallback, required));
+  }
+  int Positive(pugi::xml_node n, const char* a) const {
+    int v = Int(n, a, 0, true);
+    if (v <= 0) Fail(n, std::string("attribute \"") + a + "\" must be greater than 0");
+    return v;
+  }
+  uint32_t Gid(pugi::xml_node n, const char* a) const {
+    std::string_view s = n.attribute(a).value();
+    uint32_t v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size())
+      Fail(n, std::string("attribute \"") + a + "\" is not a gid: \"" + std::string(s) + "\"");
+    return v;
+  }
+  float Float(pugi::xml_node n, const char* a, float fallback) const {
+    pugi::xml_attribute at = n.attribute(a);
+    if (!at) return fallback;
+    std::string_view s = at.value();
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
+      Fail(n, std::string("attribute \"") + a + "\" is not a number: \"" + std::string(s) + "\"");
+    return static_cast<float>(v);
+  }
+  bool Bool(pugi::xml_node n, const char* a, bool fallback) const {
+    pugi::xml_attribute at = n.attribute(a);
+    if (!at) return fallback;
+    std::string_view s = at.value();
+    if (s == "1" || s == "true") return true;
+    if (s == "0" || s == "false") return false;
+    Fail(n, std::string("attribute \"") + a + "\" must be 0 or 1, not \"" + std::string(s) + "\"");
+  }
+  // "#AARRGGBB" or "#RRGGBB" (the # is optional, as Tiled writes both).
+  Rgba8 Colour(pugi::xml_node n, const char* a) const {
+    std::string_view s = n.attribute(a).value();
+    if (!s.empty() && s[0] == '#') s.remove_prefix(1);
+    uint32_t v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 16);
+    if ((s.size() != 6 && s.size() != 8) || ec != std::errc() || p != s.data() + s.size())
+      Fail(n, std::string("attribute \"") + a + "\" is not a colour: \"" + std::string(n.attribute(a).value()) + "\"");
+    Rgba8 c{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 255};
+    if (s.size() == 8) c.a = uint8_t(v >> 24);
+    return c;
+  }
+
+  // --- shared pieces ------------------------------------------------------
+  Properties ReadProperties(pugi::xml_node owner) const {
+    Properties out;
+    for (pugi::xml_node p : owner.child("properties").children("property")) {
+      Property prop;
+      if (!Has(p, "name")) Fail(p, "property without a \"name\"");
+      prop.name = p.attribute("name").value();
+      prop.type = p.attribute("type").as_string("string");
+      // Multi-line strings are written as the element's text instead of a value attribute.
+      prop.value = Has(p, "value") ? p.attribute("value").value() : p.child_value();
+      out.push_back(std::move(prop));
+    }
+    return out;
+  }
+
+  TmxImage ReadImage(pugi::xml_node img) const {
+    TmxImage image;
+    if (!Has(img, "source")) Fail(img, "image without a \"source\" (embedded image data is not supported)");
+    image.source = img.attribute("source").value();
+    try {
+      image.path = resources_.Resolve(image.source, folder_);
+    } catch (const std::exception& e) {
+      Fail(img, std::string("image refused: ") + e.what());
+    }
+    image.width = Int(img, "width", 0);
+    image.height = Int(img, "height", 0);
+    if (Has(img, "trans")) image.trans = Colour(img, "trans");
+    return image;
+  }
+
+  TmxObject ReadObject(pugi::xml_node o) const {
+    TmxObject obj;
+    obj.line = Line(o);
+    if (Has(o, "template")) Fail(o, "object templates (.tx files) are not supported; detach the template in Tiled");
+    obj.id = Int(o, "id", 0);
+    obj.name = o.attribute("name").value();
+    obj.type = Has(o, "class") ? o.attribute("class").value() : o.attribute("type").value();
+    obj.x = Float(o, "x", 0);
+    obj.y = Float(o, "y", 0);
+    obj.width = Float(o, "width", 0);
+    obj.height = Float(o, "height", 0);
+    obj.rotation = Float(o, "rotation", 0);
+    obj.visible = Bool(o, "visible", true);
+    if (obj.width < 0 || obj.height < 0) Fail(o, "object with a negative size");
+    if (Has(o, "gid")) {
+      obj.gid = Gid(o, "gid");
+      obj.shape = ObjectShape::Tile;
+    } else if (o.child("ellipse")) {
+      obj.shape = ObjectShape::Ellipse;
+    } else if (o.child("point")) {
+      obj.shape = ObjectShape::Point;
+    } else if (pugi::xml_node poly = o.child("polygon")) {
+      obj.shape = ObjectShape::Polygon;
+      obj.points = ReadPoints(poly);
+    } else if (pugi::xml_node line = o.child("polyline")) {
+      obj.shape = ObjectShape::Polyline;
+      obj.points = ReadPoints(line);
+    } else if (o.child("text")) {
+      obj.shape = ObjectShape::Text;
+    }
+    obj.properties = ReadProperties(o);
+    return obj;
+  }
+
+  std::vector<Vec2> ReadPoints(pugi::xml_node n) const {
+    std::vector<Vec2> pts;
+    std::string_view s = n.attribute("points").value();
+    size_t i = 0;
+    auto number = [&](char end) {
+      size_t start = i;
+      while (i < s.size() && s[i] != end && s[i] != ' ') ++i;
+      double v = 0;
+      auto [p, ec] = std::from_chars(s.data() + start, s.data() + i, v);
+      if (start == i || ec != std::errc() || p != s.data() + i || !std::isfinite(v))
+        Fail(n, "bad point list \"" + std::string(s) + "\"");
+      return static_cast<float>(v);
+    };
+    while (i < s.size()) {
+      if (s[i] == ' ') { ++i; continue; }
+      float x = number(',');
+      if (i >= s.size() || s[i] != ',') Fail(n, "bad point list \"" + std::string(s) + "\"");
+      ++i;
+      float y = number(' ');
+      pts.push_back({x, y});
+    }
+    size_t need = std::string_view(n.name()) == "polygon" ? 3 : 2;
+    if (pts.size() < need) Fail(n, "needs at least " + std::to_string(need) + " points");
+    return pts;
+  }
+
+  // --- tilesets -------------------------------------------------------------
+  TmxTileset ReadTileset(pugi::xml_node ts, uint32_t firstGid) const {
+    TmxTileset t;
+    t.firstGid = firstGid;
+    t.line = Line(ts);
+    t.name = ts.attribute("name").value();
+    t.tileWidth = Positive(ts, "tilewidth");
+    t.tileHeight = Positive(ts, "tileheight");
+    t.spacing = Int(ts, "spacing", 0);
+    t.margin = Int(ts, "margin", 0);
+    if (t.spacing < 0 || t.margin < 0) Fail(ts, "negative spacing or margin");
+    if (pugi::xml_node off = ts.child("tileoffset")) {
+      t.tileOffsetX = Int(off, "x", 0);
+      t.tileOffsetY = Int(off, "y", 0);
+    }
+    pugi::xml_node img = ts.child("image");
+    if (!img)
+      Fail(ts, "image-collection tilesets (one image per tile) are not supported; use a tileset made from one image");
+    t.image = ReadImage(img);
+    t.columns = Int(ts, "columns", 0);
+    if (t.columns <= 0 && t.image.width > 0)
+      t.columns = (t.image.width - 2 * t.margin + t.spacing) / (t.tileWidth + t.spacing);
+    t.tileCount = Int(ts, "tilecount", -1);
+    if (t.tileCount < 0 && t.columns > 0 && t.image.height > 0)
+      t.tileCount = t.columns * ((t.image.height - 2 * t.margin + t.spacing) / (t.tileHeight + t.spacing));
+    if (t.columns <= 0) Fail(ts, "tileset has no \"columns\" and its image no \"width\"");
+    if (t.tileCount < 0) Fail(ts, "tileset has no \"tilecount\" and its image no \"height\"");
+    t.properties = ReadProperties(ts);
+    for (pugi::xml_node tile : ts.children("tile")) {
+      TmxTile td;
+      td.id = Int(tile, "id", 0, true);
+      if (td.id < 0 || td.id >= t.tileCount) Fail(tile, "tile id " + std::to_string(td.id) + " is outside the tileset");
+      td.type = Has(tile, "class") ? tile.attribute("class").value() : tile.attribute("type").value();
+      td.properties = ReadProperties(tile);
+      for (pugi::xml_node o : tile.child("objectgroup").children("object")) td.collision.push_back(ReadObject(o));
+      t.tiles.push_back(std::move(td));
+    }
+    std::sort(t.tiles.begin(), t.tiles.end(), [](const TmxTile& a, const TmxTile& b) { return a.id < b.id; });
+    return t;
+  }
+
+  TmxTileset ReadTilesetReference(pugi::xml_node ts) const {
+    long long firstGid = Integer(ts, "firstgid", 0, true);
+    if (firstGid <= 0 || firstGid > kGidMask) Fail(ts, "\"firstgid\" must be between 1 and " + std::to_string(kGidMask));
+    if (!Has(ts, "source")) return ReadTileset(ts, static_cast<uint32_t>(firstGid));
+    std::string source = ts.attribute("source").value();
+    fs::path path;
+    std::string text;
+    try {
+      path = resources_.Resolve(source, folder_);
+      text = ResourceFolder::ReadFile(path);
+    } catch (const std::exception& e) {
+      Fail(ts, std::string("external tileset refused: ") + e.what());
+    }
+    FileReader tsx(text, path.filename().string(), resources_, path.parent_path());
+    TmxTileset t = tsx.ReadTileset(tsx.Load("tileset"), static_cast<uint32_t>(firstGid));
+    t.source = source;
+    t.line = Line(ts);
+    return t;
+  }
+
+  // --- tile layers ----------------------------------------------------------
+  static Compression ParseCompression(const FileReader& r, pugi::xml_node data) {
+    std::string_view c = data.attribute("compression").value();
+    if (c.empty()) return Compression::None;
+    if (c == "zlib") return Compression::Zlib;
+    if (c == "gzip") return Compression::Gzip;
+    if (c == "zstd") return Compression::Zstd;
+    r.Fail(data, "unknown compression \"" + std::string(c) + "\" (zlib, gzip, zstd or none)");
+  }
+
+  // Decodes the cells of one block (the whole layer or one chunk) of w × h tiles.
+  std::vector<uint32_t> DecodeCells(pugi::xml_node data, pugi::xml_node holder, long long w, long long h) const {
+    std::string_view encoding = data.attribute("encoding").value();
+    size_t count = static_cast<size_t>(w * h);
+    Compression compression = ParseCompression(*this, data);
+    try {
+      if (encoding == "csv") {
+        if (compression != Compression::None) Fail(data, "CSV tile data cannot be compressed");
+        return DecodeCsvGids(holder.child_value(), count);
+      }
+      if (encoding == "base64") return DecodeBase64Gids(holder.child_value(), compression, count);
+    } catch (const TmxError&) {
+      throw;
+    } catch (const std::runtime_error& e) {
+      Fail(holder, e.what());
+    }
+    if (!encoding.empty()) Fail(data, "unknown encoding \"" + std::string(encoding) + "\" (csv, base64 or none)");
+    if (compression != Compression::None) Fail(data, "XML tile data cannot be compressed");
+    std::vector<uint32_t> gids;
+    gids.reserve(count);
+    for (pugi::xml_node tile : holder.children("tile")) {
+      if (gids.size() == count) Fail(tile, "more <tile> elements than the " + std::to_string(count) + " cells");
+      gids.push_back(Has(tile, "gid") ? Gid(tile, "gid") : 0);
+    }
+    if (gids.size() != count)
+      Fail(holder, "holds " + std::to_string(gids.size()) + " tiles, the layer has " + std::to_string(count));
+    return gids;
+  }
+
+  void ReadTileData(pugi::xml_node layerNode, TmxLayer& layer, bool infinite) const {
+    pugi::xml_node data = layerNode.child("data");
+    if (!data) Fail(layerNode, "tile layer without <data>");
+    if (!infinite) {
+      layer.width = Int(layerNode, "width", 0, true);
+      layer.height = Int(layerNode, "height", 0, true);
+      if (layer.width < 0 || layer.height < 0) Fail(layerNode, "negative layer size");
+      if (1ll * layer.width * layer.height > kMaxLayerCells)
+        Fail(layerNode, "layer of " + std::to_string(1ll * layer.width * layer.height) + " cells is larger than the " +
+                            std::to_string(kMaxLayerCells) + " the loader accepts");
+      if (data.child("chunk")) Fail(data, "chunked tile data in a map that is not infinite");
+      layer.gids = DecodeCells(data, data, layer.width, layer.height);
+      return;
+    }
+    // Infinite map: chunks at any position; the layer covers their bounding box.
+    struct Chunk { pugi::xml_node node; long long x, y, w, h; };
+    std::vector<Chunk> chunks;
+    long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (pugi::xml_node c : data.children("chunk")) {
+      Chunk ch{c, Integer(c, "x", 0, true), Integer(c, "y", 0, true), Positive(c, "width"), Positive(c, "height")};
+      if (chunks.empty()) { x0 = ch.x; y0 = ch.y; x1 = ch.x + ch.w; y1 = ch.y + ch.h; }
+      x0 = std::min(x0, ch.x); y0 = std::min(y0, ch.y);
+      x1 = std::max(x1, ch.x + ch.w); y1 = std::max(y1, ch.y + ch.h);
+      if ((x1 - x0) * (y1 - y0) > kMaxLayerCells)
+        Fail(c, "the layer's chunks span more than the " + std::to_string(kMaxLayerCells) + " cells the loader accepts");
+      chunks.push_back(ch);
+    }
+    if (chunks.empty() && (data.first_element_by_path("tile") ||
+                           std::string_view(data.child_value()).find_first_not_of(" \t\r\n") != std::string_view::npos))
+      Fail(data, "tile data of an infinite map must be in <chunk> elements");
+    layer.originX = static_cast<int>(x0);
+    layer.originY = static_cast<int>(y0);
+    layer.width = static_cast<int>(x1 - x0);
+    layer.height = static_cast<int>(y1 - y0);
+    layer.gids.assign(static_cast<size_t>(layer.width) * layer.height, 0);
+    for (const Chunk& ch : chunks) {
+      std::vector<uint32_t> cells = DecodeCells(data, ch.node, ch.w, ch.h);
+      for (long long y = 0; y < ch.h; ++y)
+        for (long long x = 0; x < ch.w; ++x)
+          layer.gids[static_cast<size_t>((ch.y - y0 + y) * layer.width + (ch.x - x0 + x))] = cells[y * ch.w + x];
+    }
+  }
+
+  // --- layers ---------------------------------------------------------------
+  void ReadCommon(pugi::xml_node n, TmxLayer& l) const {
+    l.line = Line(n);
+    l.id = Int(n, "id", 0);
+    l.name = n.attribute("name").value();
+    l.className = n.attribute("class").value();
+    l.visible = Bool(n, "visible", true);
+    l.opacity = Float(n, "opacity", 1);
+    if (l.opacity < 0 || l.opacity > 1) Fail(n, "opacity must be between 0 and 1");
+    l.offsetX = Float(n, "offsetx", 0);
+    l.offsetY = Float(n, "offsety", 0);
+    l.properties = ReadProperties(n);
+  }
+
+  void ReadLayers(pugi::xml_node parent, std::vector<TmxLayer>& out, bool infinite) const {
+    for (pugi::xml_node n : parent.children()) {
+      if (n.type() != pugi::node_element) continue;
+      std::string_view kind = n.name();
+      TmxLayer l;
+      if (kind == "layer") {
+        l.kind = LayerKind::Tile;
+        ReadCommon(n, l);
+        ReadTileData(n, l, infinite);
+      } else if (kind == "objectgroup") {
+        l.kind = LayerKind::Object;
+        ReadCommon(n, l);
+        for (pugi::xml_node o : n.children("object")) l.objects.push_back(ReadObject(o));
+      } else if (kind == "imagelayer") {
+        l.kind = LayerKind::Image;
+        ReadCommon(n, l);
+        if (pugi::xml_node img = n.child("image")) l.image = ReadImage(img);
+      } else if (kind == "group") {
+        l.kind = LayerKind::Group;
+        ReadCommon(n, l);
+        ReadLayers(n, l.layers, infinite);
+      } else {
+        continue;  // properties, tilesets, editor settings: read by the caller
+      }
+      out.push_back(std::move(l));
+    }
+  }
+
+  // Every gid in the map must name a tile of some tileset.
+  void CheckGids(const TmxDocument& map, const std::vector<TmxLayer>& layers) const {
+    for (const TmxLayer& l : layers) {
+      for (size_t i = 0; i < l.gids.size(); ++i) {
+        uint32_t g = l.gids[i] & kGidMask;
+        if (g && !map.TilesetForGid(g))
+          throw TmxError(file_, "layer name=\"" + l.name + "\"", l.line,
+                         "tile at (" + std::to_string(l.originX + int(i % l.width)) + ", " +
+                             std::to_string(l.originY + int(i / l.width)) + ") has gid " + std::to_string(g) +
+                             ", beyond every tileset");
+      }
+      for (const TmxObject& o : l.objects)
+        if (o.shape == ObjectShape::Tile && !map.TilesetForGid(o.gid))
+          throw TmxError(file_, "object name=\"" + o.name + "\"", o.line,
+                         "gid " + std::to_string(o.gid & kGidMask) + " is beyond every tileset");
+      CheckGids(map, l.layers);
+    }
+  }
+
+  TmxDocument ReadMap() {
+    pugi::xml_node m = Load("map");
+    TmxDocument map;
+    map.file = file_;
+    map.orientation = m.attribute("orientation").as_string("orthogonal");
+    if (map.orientation != "orthogonal")
+      Fail(m, "orientation \"" + map.orientation + "\" is not supported; only orthogonal maps are");
+    map.renderOrder = m.attribute("renderorder").as_string("right-down");
+    if (map.renderOrder != "right-down" && map.renderOrder != "right-up" && map.renderOrder != "left-down" &&
+        map.renderOrder != "left-up")
+      Fail(m, "unknown render order \"" + map.renderOrder + "\"");
+    map.width = Int(m, "width", 0, true);
+    map.height = Int(m, "height", 0, true);
+    if (map.width < 0 || map.height < 0) Fail(m, "negative map size");
+    map.tileWidth = Positive(m, "tilewidth");
+    map.tileHeight = Positive(m, "tileheight");
+    map.infinite = Bool(m, "infinite", false);
+    if (Has(m, "backgroundcolor")) map.backgroundColor = Colour(m, "backgroundcolor");
+    map.properties = ReadProperties(m);
+    for (pugi::xml_node ts : m.children("tileset")) map.tilesets.push_back(ReadTilesetReference(ts));
+    std::stable_sort(map.tilesets.begin(), map.tilesets.end(),
+                     [](const TmxTileset& a, const TmxTileset& b) { return a.firstGid < b.firstGid; });
+    for (size_t i = 1; i < map.tilesets.size(); ++i) {
+      const TmxTileset& prev = map.tilesets[i - 1];
+      if (map.tilesets[i].firstGid < prev.firstGid + static_cast<uint32_t>(prev.tileCount))
+        throw TmxError(file_, "tileset name=\"" + map.tilesets[i].name + "\"", map.tilesets[i].line,
+                       "\"firstgid\" " + std::to_string(map.tilesets[i].firstGid) +
+                           " overlaps the tiles of tileset \"" + prev.name + "\"");
+    }
+    ReadLayers(m, map.layers, map.infinite);
+    CheckGids(map, map.layers);
+    return map;
+  }
+
+ private:
+  std::string_view text_;
+  LineTable lines_;
+  std::string file_;
+  const ResourceFolder& resources_;
+  fs::path folder_;
+  pugi::xml_document doc_;
+};
+
+}  // namespace
+
+TmxDocument ReadTmx(std::string_view text, const ResourceFolder& resources, const std::string& fileName) {
+  FileReader reader(text, fileName, resources, resources.Root());
+  return reader.ReadMap();
+}
+
+}  // namespace tr::tiled
