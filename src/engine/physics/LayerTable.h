@@ -1,0 +1,45 @@
+#pragma once
+// Names of the 32 collision layers. Game code refers to layers by name
+// ("Platforms", "Player"); the table turns them into numbers and masks.
+// One table serves the whole process (it is a project setting), but it can be
+// replaced, e.g. by a test or by a project file loaded at start-up.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tr {
+
+class LayerTable {
+ public:
+  static constexpr int kLayerCount = 32;
+
+  // The engine's defaults plus the game's own layers:
+  // 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI",
+  // 8 "Platforms", 9 "Player", 10 "MovingPlatforms", 11 "OneWayPlatforms",
+  // 12 "Enemies", 13 "EnemyProjectiles", 14 "PlayerProjectiles".
+  LayerTable();
+
+  // Layer number of a name, or -1 when no layer has that name. "Nothing" is
+  // not a layer: it names the empty mask.
+  int NameToLayer(std::string_view name) const;
+  // Name of a layer, empty for an unnamed or out-of-range layer.
+  const std::string& LayerToName(int layer) const;
+  // Mask of the named layers. Unknown names (and "Nothing") add no bit, so a
+  // mask of a name the project does not use is empty rather than everything.
+  std::uint32_t GetMask(std::initializer_list<std::string_view> names) const;
+
+  // Names (or, with an empty name, unnames) a layer. Throws
+  // std::invalid_argument for a layer outside 0..31, for the reserved name
+  // "Nothing", or for a name another layer already has.
+  void SetName(int layer, std::string name);
+
+  // The process-wide table.
+  static LayerTable& Project();
+
+ private:
+  std::array<std::string, kLayerCount> names_;
+};
+
+}  // namespace tr

@@ -1,0 +1,92 @@
+// The trigger step of PhysicsWorld2D: which pairs touch now, compared with
+// the previous step.
+#include <box2d/b2_collision.h>
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsWorld2DImpl.h"
+
+namespace tr {
+
+namespace {
+
+TouchingPair2D MakePair(ShapeId x, OwnerId ox, ShapeId y, OwnerId oy) {
+  return x < y ? TouchingPair2D{x, y, ox, oy} : TouchingPair2D{y, x, oy, ox};
+}
+
+TriggerEvent2D MakeEvent(TriggerEvent2D::Kind kind, const TouchingPair2D& p) {
+  return {kind, p.a, p.b, p.ownerA, p.ownerB};
+}
+
+}  // namespace
+
+void PhysicsWorld2D::Impl::FindContacts(std::vector<TouchingPair2D>& out) {
+  // Pairs where neither shape changed keep touching: nothing that decides
+  // the overlap has moved.
+  for (const TouchingPair2D& p : touching) {
+    const ShapeRecord2D* a = Get(p.a);
+    const ShapeRecord2D* b = Get(p.b);
+    if (a && b && !a->dirty && !b->dirty && PairAllowed(*a, *b)) out.push_back(p);
+  }
+  // Every changed shape looks for all its partners afresh.
+  for (std::uint32_t slot : dirtySlots) {
+    const ShapeRecord2D& rec = shapes[slot];
+    if (!rec.alive || !rec.enabled || !rec.dirty) continue;
+    for (const ShapeChild2D& child : rec.children) {
+      if (child.proxy < 0) continue;
+      struct Cb {
+        Impl& m;
+        std::uint32_t slot;
+        const ShapeRecord2D& rec;
+        const ShapeChild2D& child;
+        std::vector<TouchingPair2D>& out;
+        bool QueryCallback(int32 proxy) {
+          const ProxyRef ref = m.proxies[std::size_t(proxy)];
+          if (ref.slot == slot) return true;
+          const ShapeRecord2D& other = m.shapes[ref.slot];
+          const ShapeChild2D& oc = other.children[ref.child];
+          if (!m.PairAllowed(rec, other) || !b2TestOverlap(child.aabb, oc.aabb)) return true;
+          if (b2TestOverlap(&child.Get(), 0, &oc.Get(), 0, rec.xf, other.xf))
+            out.push_back(MakePair(m.IdOf(slot), rec.owner, m.IdOf(ref.slot), other.owner));
+          return true;
+        }
+      } cb{*this, slot, rec, child, out};
+      tree.Query(&cb, child.aabb);
+    }
+  }
+  auto less = [](const TouchingPair2D& x, const TouchingPair2D& y) { return x.Key() < y.Key(); };
+  auto same = [](const TouchingPair2D& x, const TouchingPair2D& y) { return x.Key() == y.Key(); };
+  std::sort(out.begin(), out.end(), less);
+  out.erase(std::unique(out.begin(), out.end(), same), out.end());
+}
+
+const std::vector<TriggerEvent2D>& PhysicsWorld2D::Step() {
+  Impl& m = *impl_;
+  std::vector<TouchingPair2D> now;
+  now.reserve(m.touching.size() + m.dirtySlots.size());
+  m.FindContacts(now);
+
+  std::vector<TriggerEvent2D> exits, enters, stays;
+  auto oldIt = m.touching.begin(), newIt = now.begin();
+  while (oldIt != m.touching.end() || newIt != now.end()) {
+    if (newIt == now.end() || (oldIt != m.touching.end() && oldIt->Key() < newIt->Key())) {
+      exits.push_back(MakeEvent(TriggerEvent2D::Kind::Exit, *oldIt++));
+    } else if (oldIt == m.touching.end() || newIt->Key() < oldIt->Key()) {
+      enters.push_back(MakeEvent(TriggerEvent2D::Kind::Enter, *newIt++));
+    } else {
+      stays.push_back(MakeEvent(TriggerEvent2D::Kind::Stay, *newIt++));
+      ++oldIt;
+    }
+  }
+  m.events = std::move(exits);
+  m.events.insert(m.events.end(), enters.begin(), enters.end());
+  m.events.insert(m.events.end(), stays.begin(), stays.end());
+
+  m.touching = std::move(now);
+  for (std::uint32_t slot : m.dirtySlots) m.shapes[slot].dirty = false;
+  m.dirtySlots.clear();
+  return m.events;
+}
+
+}  // namespace tr

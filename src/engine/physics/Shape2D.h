@@ -1,0 +1,85 @@
+#pragma once
+// Plain descriptions of 2D collision shapes and of what queries return.
+// Dependency-free: Box2D stays inside the physics .cpp files.
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "engine/math/Vec.h"
+
+namespace tr {
+
+// A shape in a PhysicsWorld2D. Ids are never reused within a world: a stale id
+// (of a removed shape) is recognised as such.
+struct ShapeId {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;  // 0 is never handed out: ShapeId{} is "no shape"
+  constexpr bool IsValid() const { return generation != 0; }
+  constexpr auto operator<=>(const ShapeId&) const = default;
+};
+
+// Who a shape belongs to; opaque to physics (the component layer stores an
+// object handle here). Shapes of the same owner never trigger each other.
+using OwnerId = std::uint64_t;
+
+// Where a shape's owner is: local shape geometry is scaled, then rotated, then moved.
+struct Transform2D {
+  Vec2 position;
+  float angleDegrees = 0;  // counter-clockwise
+  Vec2 scale{1, 1};
+  constexpr bool operator==(const Transform2D&) const = default;
+};
+
+// Local geometry, in the owner's space.
+struct BoxGeometry {
+  Vec2 size{1, 1};
+  Vec2 offset;
+  float angleDegrees = 0;
+};
+struct CircleGeometry {
+  float radius = 0.5f;
+  Vec2 offset;
+};
+// Any simple polygon (convex or not, any winding, any vertex count >= 3).
+struct PolygonGeometry {
+  std::vector<Vec2> points;
+  Vec2 offset;
+};
+// An open polyline, or a closed loop when `closed`. Only the edges collide:
+// a point inside a closed loop does not overlap it.
+struct EdgeChainGeometry {
+  std::vector<Vec2> points;
+  bool closed = false;
+  Vec2 offset;
+};
+using Geometry2D = std::variant<BoxGeometry, CircleGeometry, PolygonGeometry, EdgeChainGeometry>;
+
+struct ShapeDef2D {
+  Geometry2D geometry;
+  OwnerId owner = 0;
+  int layer = 0;  // 0..31
+  bool isTrigger = false;
+  bool enabled = true;
+  Transform2D transform;
+};
+
+struct RaycastHit2D {
+  ShapeId shape;
+  OwnerId owner = 0;
+  Vec2 point;
+  Vec2 normal;
+  float distance = 0;
+  float fraction = 0;  // distance / the cast's length
+};
+
+// One trigger contact change. `a` < `b` by id. A step lists its exits first,
+// then its enters, then its stays, each sorted by (a, b), so every run produces
+// them in the same order.
+struct TriggerEvent2D {
+  enum class Kind { Enter, Stay, Exit };
+  Kind kind = Kind::Enter;
+  ShapeId a, b;
+  OwnerId ownerA = 0, ownerB = 0;
+};
+
+}  // namespace tr

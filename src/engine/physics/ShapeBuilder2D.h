@@ -1,0 +1,43 @@
+#pragma once
+// Internal to the physics folder: turns local geometry plus an owner's scale
+// into Box2D child shapes. Includes Box2D, so only physics .cpp files use it.
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <variant>
+#include <vector>
+
+#include "engine/physics/Shape2D.h"
+
+namespace tr {
+
+// One convex piece, circle or edge of a shape: what Box2D collides.
+struct ShapeChild2D {
+  std::variant<b2PolygonShape, b2CircleShape, b2EdgeShape> shape;
+  bool usable = false;  // false when the owner's scale squashes it to nothing
+  int proxy = -1;       // broad-phase proxy while the shape is enabled and usable
+  b2AABB aabb{};        // tight world bounds
+
+  const b2Shape& Get() const {
+    return std::visit([](const auto& s) -> const b2Shape& { return s; }, shape);
+  }
+};
+
+// Geometry checked and prepared once: polygons decomposed, offsets applied.
+struct PreparedGeometry2D {
+  enum class Kind { Polygons, Circle, Edges } kind = Kind::Polygons;
+  std::vector<std::vector<Vec2>> pieces;  // Polygons: convex pieces; Edges: one entry, the vertices
+  bool closed = false;                    // Edges: closing edge from last to first
+  Vec2 center;                            // Circle
+  float radius = 0;                       // Circle
+};
+
+// Throws std::invalid_argument with a message naming the fault.
+PreparedGeometry2D PrepareGeometry(const Geometry2D& geometry);
+
+// Child shapes at the given scale; as many children as the prepared geometry
+// has pieces (or edges), whatever the scale, so proxies can be kept by index.
+void BuildChildren(const PreparedGeometry2D& geometry, Vec2 scale, std::vector<ShapeChild2D>& children);
+
+}  // namespace tr
