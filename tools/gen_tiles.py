@@ -184,9 +184,6 @@ def _terrain(theme, top=None, left=False, right=False, bottom=None, variant=0,
                 if cy < band - ix * 0.7:
                     px[x, y] = rgba(p["top"] if cy > 2 else p["top_hi"])
                     continue
-                if ix < 2.5 and cy < band + 8:
-                    px[x, y] = rgba(p["dirt_dk"])
-                    continue
             if inner in ("bl", "br"):
                 ix = cx if inner == "bl" else T - cx
                 if math.hypot(ix, T - cy) < 1.6:
