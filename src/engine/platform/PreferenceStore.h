@@ -10,6 +10,23 @@ namespace tr {
 
 enum class PrefType { Int, Float, String };
 
+// "int", "float", "string": the names the store file and the command line use.
+inline const char* PrefTypeName(PrefType type) {
+  switch (type) {
+    case PrefType::Int: return "int";
+    case PrefType::Float: return "float";
+    case PrefType::String: return "string";
+  }
+  return "int";
+}
+
+inline std::optional<PrefType> ParsePrefType(const std::string& name) {
+  if (name == "int") return PrefType::Int;
+  if (name == "float") return PrefType::Float;
+  if (name == "string") return PrefType::String;
+  return std::nullopt;
+}
+
 struct PrefEntry {
   std::string key;
   PrefType type = PrefType::Int;
@@ -38,6 +55,10 @@ class PreferenceStore {
   // Durable when it returns: a crash right after loses nothing written before.
   // Returns false when the disk write failed (the values stay in memory for a retry).
   virtual bool Flush() = 0;
+
+  // Starts a flush without waiting for the disk (scene change, the app going to the
+  // background). A store without a worker of its own simply flushes.
+  virtual void FlushAsync() { Flush(); }
 
   // Every entry, sorted by key (for `prefs dump` and tests).
   virtual std::vector<PrefEntry> Entries() const = 0;
