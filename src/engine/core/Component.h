@@ -1,0 +1,52 @@
+#pragma once
+// A part of a game object. Components are created by GameObject::AddComponent<T>()
+// (or from scene/template JSON) and owned by their object.
+//
+// How to write a component (see docs/architecture.md for the whole story):
+//   // Foo.h
+//   class Foo : public tr::Behaviour {
+//    public:
+//     float speed = 2;                       // defaults are the member initialisers
+//     tr::Ref<tr::GameObject> target;
+//     static void DeclareFields(tr::FieldList<Foo>& f);
+//     void Update() override;
+//   };
+//   // Foo.cpp
+//   #include "engine/core/Reflection.h"
+//   void Foo::DeclareFields(tr::FieldList<Foo>& f) { f.Add("speed", &Foo::speed); f.Add("target", &Foo::target); }
+//   TR_REGISTER_COMPONENT(Foo);
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace tr {
+
+class GameObject;
+class Transform;
+class Scene;
+class Engine;
+template <class T>
+class FieldList;  // engine/core/Reflection.h; only component .cpp files include it
+
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Scene& scene() const;
+
+  // Shortcuts to the owning object's lookups (engine/core/GameObject.h defines them).
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // The name this component's type was registered under, or "" when unregistered.
+  const char* TypeName() const;
+
+ private:
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+};
+
+}  // namespace tr

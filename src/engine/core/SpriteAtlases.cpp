@@ -1,0 +1,58 @@
+#include "engine/core/SpriteAtlases.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace tr {
+
+struct SpriteAtlases::Atlas {
+  bool ok = false;
+  std::map<std::string, SpriteFrame> frames;
+};
+
+const SpriteFrame* SpriteAtlases::Find(const std::string& spriteName) {
+  auto report = [&](const std::string& why) {
+    if (!reported_[spriteName]) {
+      reported_[spriteName] = true;
+      Log::Warning("sprite \"" + spriteName + "\": " + why);
+    }
+    return nullptr;
+  };
+  const size_t colon = spriteName.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == spriteName.size())
+    return report("expected \"<atlas>:<frame>\"");
+  const std::string atlasName = spriteName.substr(0, colon);
+  auto& slot = atlases_[atlasName];
+  if (!slot) {
+    slot = std::make_shared<Atlas>();
+    if (Resources::IsSafeRelativePath(atlasName)) {
+      auto text = resources_.ReadFile("sprites/" + atlasName + ".json");
+      auto image = resources_.Resolve("sprites/" + atlasName + ".png");
+      if (text && image) {
+        nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+        if (!j.is_discarded() && j.is_object() && j.contains("frames") && j["frames"].is_object()) {
+          slot->ok = true;
+          for (const auto& [name, f] : j["frames"].items()) {
+            if (!f.is_object()) continue;
+            auto num = [&](const char* k, float d) {
+              return f.contains(k) && f[k].is_number() ? f[k].get<float>() : d;
+            };
+            SpriteFrame frame;
+            frame.texturePath = image->string();
+            frame.pixels = {num("x", 0), num("y", 0), num("w", 0), num("h", 0)};
+            frame.pivot = {num("px", 0.5f), num("py", 0.5f)};
+            slot->frames[name] = frame;
+          }
+        }
+      }
+    }
+  }
+  if (!slot->ok) return report("no readable atlas assets/sprites/" + atlasName + ".json");
+  auto it = slot->frames.find(spriteName.substr(colon + 1));
+  if (it == slot->frames.end()) return report("no such frame in atlas \"" + atlasName + "\"");
+  return &it->second;
+}
+
+}  // namespace tr

@@ -1,0 +1,152 @@
+#include "engine/core/components/Animator.h"
+
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/components/SpriteRenderer.h"
+
+namespace tr {
+
+namespace {
+enum Kind { kBool = 0, kTrigger = 1, kInt = 2, kFloat = 3 };
+const char* KindName(int k) {
+  static const char* names[] = {"bool", "trigger", "int", "float"};
+  return names[k];
+}
+std::vector<std::string> SplitFrames(const std::string& s) {
+  std::vector<std::string> out;
+  std::stringstream ss(s);
+  std::string item;
+  while (std::getline(ss, item, ',')) {
+    const auto b = item.find_first_not_of(' ');
+    const auto e = item.find_last_not_of(' ');
+    if (b != std::string::npos) out.push_back(item.substr(b, e - b + 1));
+  }
+  return out;
+}
+}  // namespace
+
+void Animator::DeclareFields(FieldList<Animator>& f) {
+  f.Add("bools", &Animator::bools);
+  f.Add("triggers", &Animator::triggers);
+  f.Add("ints", &Animator::ints);
+  f.Add("floats", &Animator::floats);
+  f.Add("clipWhen", &Animator::clipWhen);
+  f.Add("clipFrames", &Animator::clipFrames);
+  f.Add("clipFps", &Animator::clipFps);
+  f.Add("speed", &Animator::speed);
+}
+
+void Animator::EnsureParams() const {
+  const size_t declared = bools.size() + triggers.size() + ints.size() + floats.size();
+  if (declared == declaredCount_) return;
+  std::vector<Param> fresh;
+  auto add = [&](const std::vector<std::string>& names, int kind) {
+    for (const auto& n : names) {
+      Param p{n, kind};
+      for (const Param& old : params_)
+        if (old.name == n && old.kind == kind) p = old;
+      fresh.push_back(p);
+    }
+  };
+  add(bools, kBool);
+  add(triggers, kTrigger);
+  add(ints, kInt);
+  add(floats, kFloat);
+  params_ = std::move(fresh);
+  declaredCount_ = declared;
+}
+
+const Animator::Param* Animator::FindParam(const std::string& name, int kind) const {
+  EnsureParams();
+  for (const Param& p : params_)
+    if (p.name == name && p.kind == kind) return &p;
+  return nullptr;
+}
+
+Animator::Param* Animator::FindParam(const std::string& name, int kind) {
+  const Param* p = static_cast<const Animator*>(this)->FindParam(name, kind);
+  if (!p) Log::Warning("Animator on \"" + gameObject().name + "\": no " + KindName(kind) + " parameter \"" + name + "\"");
+  return const_cast<Param*>(p);
+}
+
+bool Animator::HasParameter(const std::string& name) const {
+  EnsureParams();
+  for (const Param& p : params_)
+    if (p.name == name) return true;
+  return false;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+  if (Param* p = FindParam(name, kBool)) p->value = value ? 1.0f : 0.0f;
+}
+bool Animator::GetBool(const std::string& name) const {
+  const Param* p = FindParam(name, kBool);
+  return p && p->value != 0;
+}
+void Animator::SetTrigger(const std::string& name) {
+  if (Param* p = FindParam(name, kTrigger)) {
+    p->value = 1;
+    ++p->count;
+  }
+}
+void Animator::ResetTrigger(const std::string& name) {
+  if (Param* p = FindParam(name, kTrigger)) p->value = 0;
+}
+bool Animator::GetTrigger(const std::string& name) const {
+  const Param* p = FindParam(name, kTrigger);
+  return p && p->value != 0;
+}
+int Animator::triggerCount(const std::string& name) const {
+  const Param* p = FindParam(name, kTrigger);
+  return p ? p->count : 0;
+}
+void Animator::SetInteger(const std::string& name, int value) {
+  if (Param* p = FindParam(name, kInt)) p->value = static_cast<float>(value);
+}
+int Animator::GetInteger(const std::string& name) const {
+  const Param* p = FindParam(name, kInt);
+  return p ? static_cast<int>(p->value) : 0;
+}
+void Animator::SetFloat(const std::string& name, float value) {
+  if (Param* p = FindParam(name, kFloat)) p->value = value;
+}
+float Animator::GetFloat(const std::string& name) const {
+  const Param* p = FindParam(name, kFloat);
+  return p ? p->value : 0;
+}
+
+const std::string& Animator::currentFrame() const { return frame_; }
+
+void Animator::Update() {
+  if (clipWhen.empty()) return;
+  int chosen = -1;
+  for (size_t i = 0; i < clipWhen.size() && chosen < 0; ++i) {
+    const std::string& w = clipWhen[i];
+    if (w.empty()) chosen = static_cast<int>(i);
+    else if (w[0] == '!') chosen = !GetBool(w.substr(1)) ? static_cast<int>(i) : -1;
+    else chosen = (GetBool(w) || GetTrigger(w)) ? static_cast<int>(i) : -1;
+  }
+  if (chosen != clip_) {
+    clip_ = chosen;
+    clipTime_ = 0;
+  } else {
+    clipTime_ += Engine::Current().time.deltaTime() * speed;
+  }
+  if (clip_ < 0 || static_cast<size_t>(clip_) >= clipFrames.size()) return;
+  const std::vector<std::string> frames = SplitFrames(clipFrames[clip_]);
+  if (frames.empty()) return;
+  const float fps = static_cast<size_t>(clip_) < clipFps.size() && clipFps[clip_] > 0 ? clipFps[clip_] : 10.0f;
+  const size_t index = static_cast<size_t>(clipTime_ * fps) % frames.size();
+  frame_ = frames[index];
+  if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->sprite = frame_;
+}
+
+void Animator::LateUpdate() {
+  for (Param& p : params_)
+    if (p.kind == kTrigger) p.value = 0;
+}
+
+}  // namespace tr

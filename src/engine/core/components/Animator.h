@@ -1,0 +1,65 @@
+#pragma once
+// Animation parameters (booleans, triggers, integers, floats) and simple frame-sequence
+// clips. Parameters are declared in the scene/template; setting an undeclared one logs a
+// warning and changes nothing. A trigger stays set until the end of the frame's LateUpdate
+// of the animator (or until ResetTrigger); triggerCount() tells how often one was set.
+//
+// Clips: each names a condition ("Die", "!Idle", or "" for the fallback) and a list of
+// sprite frames; the first clip whose condition holds plays on the SpriteRenderer of the
+// same object at `fps`, looping unless `loop` is false.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace tr {
+
+class SpriteRenderer;
+
+class Animator : public Behaviour {
+ public:
+  std::vector<std::string> bools, triggers, ints, floats;  // declared parameter names
+  std::vector<std::string> clipWhen;                        // per clip: condition
+  std::vector<std::string> clipFrames;                      // per clip: frames, comma separated
+  std::vector<float> clipFps;                               // per clip (default 10)
+  float speed = 1;
+
+  static void DeclareFields(FieldList<Animator>& f);
+
+  bool HasParameter(const std::string& name) const;
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  bool GetTrigger(const std::string& name) const;
+  int triggerCount(const std::string& name) const;
+  void SetInteger(const std::string& name, int value);
+  int GetInteger(const std::string& name) const;
+  void SetFloat(const std::string& name, float value);
+  float GetFloat(const std::string& name) const;
+
+  // Index of the clip playing (-1: none) and the frame shown.
+  int currentClip() const { return clip_; }
+  const std::string& currentFrame() const;
+
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  struct Param {
+    std::string name;
+    int kind;  // 0 bool, 1 trigger, 2 int, 3 float
+    float value = 0;
+    int count = 0;
+  };
+  Param* FindParam(const std::string& name, int kind);
+  const Param* FindParam(const std::string& name, int kind) const;
+  void EnsureParams() const;
+  mutable std::vector<Param> params_;
+  mutable size_t declaredCount_ = static_cast<size_t>(-1);
+  int clip_ = -1;
+  float clipTime_ = 0;
+  std::string frame_;
+};
+
+}  // namespace tr

@@ -1,0 +1,60 @@
+#include "engine/core/components/AudioSource.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/AudioDevice.h"
+
+namespace tr {
+
+void AudioSource::DeclareFields(FieldList<AudioSource>& f) {
+  f.Add("clip", &AudioSource::clip);
+  f.Add("volume", &AudioSource::volume);
+  f.Add("mute", &AudioSource::mute);
+  f.Add("loop", &AudioSource::loop);
+  f.Add("playOnAwake", &AudioSource::playOnAwake);
+}
+
+static std::string Resolved(const std::string& path) {
+  auto p = Engine::Current().resources.Resolve(path);
+  return p ? p->string() : std::string();
+}
+
+void AudioSource::Play() {
+  if (clip.empty()) return;
+  AudioDevice& audio = Engine::Current().audio();
+  const std::string path = Resolved(clip);
+  if (path.empty()) return;
+  if (loop) {
+    audio.PlayMusic(path, volume);
+    audio.SetChannelMuted(-1, mute);
+    playing_ = true;
+  } else if (!mute) {
+    audio.PlayOnce(audio.LoadClip(path), -1, volume);
+  }
+}
+
+void AudioSource::Stop() {
+  if (loop && playing_) Engine::Current().audio().StopMusic();
+  playing_ = false;
+}
+
+void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
+  if (mute || clipPath.empty()) return;
+  const std::string path = Resolved(clipPath);
+  if (path.empty()) return;
+  AudioDevice& audio = Engine::Current().audio();
+  audio.PlayOnce(audio.LoadClip(path), -1, volume * volumeScale);
+}
+
+void AudioSource::SetMute(bool m) {
+  mute = m;
+  if (loop && playing_) Engine::Current().audio().SetChannelMuted(-1, m);
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+}  // namespace tr

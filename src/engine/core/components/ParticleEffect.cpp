@@ -1,0 +1,35 @@
+#include "engine/core/components/ParticleEffect.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+
+namespace tr {
+
+void ParticleEffect::DeclareFields(FieldList<ParticleEffect>& f) {
+  f.Add("duration", &ParticleEffect::duration);
+  f.Add("loop", &ParticleEffect::loop);
+  f.Add("playOnAwake", &ParticleEffect::playOnAwake);
+  f.Add("effect", &ParticleEffect::effect);
+}
+
+void ParticleEffect::Play() {
+  playing_ = true;
+  elapsed_ = 0;
+}
+
+void ParticleEffect::Stop() { playing_ = false; }
+
+void ParticleEffect::Start() {
+  if (playOnAwake) Play();
+}
+
+void ParticleEffect::Update() {
+  if (!playing_) return;
+  elapsed_ += Engine::Current().time.deltaTime();
+  if (elapsed_ >= duration) {
+    if (loop && duration > 0) elapsed_ -= duration * static_cast<float>(static_cast<int>(elapsed_ / duration));
+    else playing_ = false;
+  }
+}
+
+}  // namespace tr
