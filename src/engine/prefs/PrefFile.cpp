@@ -261,7 +261,8 @@ std::unique_ptr<PrefFile> PrefFile::Open(const std::string& pathText, bool readO
   std::error_code ec;
   auto unusable = [&](const std::string& why) {
     result.outcome = Outcome::Unusable;
-    result.message = "preference store " + pathText + ": " + why + "; progress is kept in memory only this session";
+    result.message = "preference store " + pathText + ": " + why;
+    if (!readOnly) result.message += "; progress is kept in memory only this session";
     return nullptr;
   };
 
