@@ -10,26 +10,22 @@ namespace tr::tiled {
 
 namespace {
 
-// 8-bit premultiplied arithmetic, rounded the way Qt's raster engine rounds, so
-// translucent pixels come out as in Tiled's own renderer.
+// x * a / 255, rounded the way Qt's raster engine rounds it.
 inline uint32_t ByteMul(uint32_t x, uint32_t a) {
   uint32_t t = x * a;
   return (t + (t >> 8) + 0x80) >> 8;
 }
 
-struct PremultipliedImage {
+struct Image {
   int width = 0, height = 0;
-  std::vector<uint8_t> px;
+  std::vector<uint8_t> px;  // straight RGBA
 };
 
-PremultipliedImage Premultiply(const RgbaImage& img, const std::optional<Rgba8>& trans) {
-  PremultipliedImage p{img.width, img.height, img.pixels};
-  for (size_t i = 0; i < p.px.size(); i += 4) {
-    uint8_t* q = &p.px[i];
-    if (trans && q[0] == trans->r && q[1] == trans->g && q[2] == trans->b) q[3] = 0;
-    uint32_t a = q[3];
-    for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>(ByteMul(q[c], a));
-  }
+Image KeyOut(const RgbaImage& img, const std::optional<Rgba8>& trans) {
+  Image p{img.width, img.height, img.pixels};
+  if (trans)
+    for (size_t i = 0; i < p.px.size(); i += 4)
+      if (p.px[i] == trans->r && p.px[i + 1] == trans->g && p.px[i + 2] == trans->b) p.px[i + 3] = 0;
   return p;
 }
 
@@ -37,22 +33,28 @@ struct Bounds {
   long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // map pixels
 };
 
-// The Tiled compositing of one source pixel over the canvas with a constant alpha.
+// "Over" of one straight-alpha source pixel, scaled by a constant alpha, onto the
+// straight-alpha canvas. Worked out at full precision and rounded once per layer, which
+// is how Tiled's renderer ends up on its 8-bit ARGB picture.
 inline void BlendOver(uint8_t* d, const uint8_t* s, uint32_t constAlpha) {
-  if (constAlpha == 255) {
-    if (s[3] == 255) {
-      d[0] = s[0]; d[1] = s[1]; d[2] = s[2]; d[3] = 255;
-      return;
-    }
-    if (s[3] == 0) return;
-    uint32_t inv = 255 - s[3];
-    for (int c = 0; c < 4; ++c) d[c] = static_cast<uint8_t>(s[c] + ByteMul(d[c], inv));
+  if (s[3] == 0) return;
+  if (s[3] == 255 && constAlpha == 255) {
+    d[0] = s[0]; d[1] = s[1]; d[2] = s[2]; d[3] = 255;
     return;
   }
-  uint32_t sc[4];
-  for (int c = 0; c < 4; ++c) sc[c] = ByteMul(s[c], constAlpha);
-  uint32_t inv = 255 - sc[3];
-  for (int c = 0; c < 4; ++c) d[c] = static_cast<uint8_t>(sc[c] + ByteMul(d[c], inv));
+  uint32_t a8 = ByteMul(s[3], constAlpha);  // the source's alpha as 8 bits, as Qt keeps it
+  if (a8 == 0) return;
+  if (d[3] == 255) {  // onto an opaque pixel: Qt's 8-bit premultiplied "over"
+    for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(ByteMul(ByteMul(s[c], s[3]), constAlpha) + ByteMul(d[c], 255 - a8));
+    return;
+  }
+  double as = a8 / 255.0, ad = d[3] / 255.0;
+  double ao = as + ad * (1 - as);
+  for (int c = 0; c < 3; ++c) {
+    double v = (s[c] * as + d[c] * ad * (1 - as)) / ao;
+    d[c] = static_cast<uint8_t>(std::lround(v));
+  }
+  d[3] = static_cast<uint8_t>(std::lround(ao * 255));
 }
 
 }  // namespace
@@ -90,11 +92,11 @@ RgbaImage MapCompositor::Render(const TmxDocument& map, const ImageLoader& load)
   if (w * h > (1ll << 28)) throw std::runtime_error("the map is too large to draw (" + std::to_string(w) + " × " + std::to_string(h) + " pixels)");
   RgbaImage canvas(static_cast<int>(w), static_cast<int>(h));
 
-  std::map<const TmxTileset*, PremultipliedImage> images;
-  auto imageOf = [&](const TmxTileset& ts) -> const PremultipliedImage& {
+  std::map<const TmxTileset*, Image> images;
+  auto imageOf = [&](const TmxTileset& ts) -> const Image& {
     auto it = images.find(&ts);
     if (it != images.end()) return it->second;
-    PremultipliedImage img = Premultiply(load(ts.image.path), ts.image.trans);
+    Image img = KeyOut(load(ts.image.path), ts.image.trans);
     int needW = ts.SourceX(ts.columns - 1) + ts.tileWidth;
     if (img.width < needW)
       throw std::runtime_error("tileset \"" + ts.name + "\" image \"" + ts.image.source + "\" is " +
@@ -105,7 +107,8 @@ RgbaImage MapCompositor::Render(const TmxDocument& map, const ImageLoader& load)
   for (const FlatLayer& f : layers) {
     if (!drawn(f)) continue;
     const TmxLayer& l = *f.layer;
-    uint32_t constAlpha = (static_cast<uint32_t>(std::lround(f.opacity * 256)) * 255) >> 8;
+    // Qt's raster engine takes the opacity in 1/256 steps, truncated, then scales it to 0..255.
+    uint32_t constAlpha = (static_cast<uint32_t>(f.opacity * 256) * 255) >> 8;
     long long layerX = std::llround(f.offsetX) - originX, layerY = std::llround(f.offsetY) - originY;
     bool up = map.renderOrder.ends_with("up"), leftward = map.renderOrder.starts_with("left");
     for (int j = 0; j < l.height; ++j) {
@@ -116,7 +119,7 @@ RgbaImage MapCompositor::Render(const TmxDocument& map, const ImageLoader& load)
         const TmxTileset* ts = map.TilesetForGid(raw);
         if (!ts) continue;
         int id = static_cast<int>((raw & kGidMask) - ts->firstGid);
-        const PremultipliedImage& img = imageOf(*ts);
+        const Image& img = imageOf(*ts);
         int sx0 = ts->SourceX(id), sy0 = ts->SourceY(id);
         if (sy0 + ts->tileHeight > img.height) continue;  // past the image's last row: nothing to draw
         bool fh = raw & kFlipHorizontal, fv = raw & kFlipVertical, fd = raw & kFlipDiagonal;
@@ -143,15 +146,6 @@ RgbaImage MapCompositor::Render(const TmxDocument& map, const ImageLoader& load)
         }
       }
     }
-  }
-  // Back to straight alpha, rounded as Qt's unpremultiply does.
-  for (size_t i = 0; i < canvas.pixels.size(); i += 4) {
-    uint8_t* p = &canvas.pixels[i];
-    uint32_t a = p[3];
-    if (a == 255) continue;
-    if (a == 0) { p[0] = p[1] = p[2] = 0; continue; }
-    uint32_t inv = 0x00ff00ffu / a;
-    for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::min<uint32_t>(255, (p[c] * inv + 0x8000) >> 16));
   }
   return canvas;
 }

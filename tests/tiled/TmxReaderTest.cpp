@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TiledTestSupport.h"
+#include "tiled/TmxError.h"
+
+namespace tr::tiled {
+namespace {
+
+using test::LoadFixture;
+using test::MapsDir;
+
+const std::vector<uint32_t> kGround = {0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 0, 0, 9, 10, 11, 12, 13, 14};
+
+class EveryEncoding : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryEncoding, DecodesTheSameCells) {
+  TmxDocument map = LoadFixture(std::string(GetParam()) + ".tmx");
+  ASSERT_EQ(map.layers.size(), 2u);
+  const TmxLayer& ground = map.layers[0];
+  EXPECT_EQ(ground.kind, LayerKind::Tile);
+  EXPECT_EQ(ground.width, 6);
+  EXPECT_EQ(ground.height, 4);
+  EXPECT_EQ(ground.gids, kGround);
+  EXPECT_FLOAT_EQ(map.layers[1].opacity, 0.5f);
+  EXPECT_EQ(map.layers[1].GidAt(2, 0), 16u);
+}
+INSTANTIATE_TEST_SUITE_P(Tiled, EveryEncoding, ::testing::Values("csv", "base64", "zlib", "gzip", "zstd"));
+
+TEST(TmxReader, ReadsMapAndEmbeddedTileset) {
+  TmxDocument map = LoadFixture("csv.tmx");
+  EXPECT_EQ(map.orientation, "orthogonal");
+  EXPECT_EQ(map.tileWidth, 16);
+  ASSERT_EQ(map.tilesets.size(), 1u);
+  const TmxTileset& ts = map.tilesets[0];
+  EXPECT_EQ(ts.firstGid, 1u);
+  EXPECT_EQ(ts.margin, 1);
+  EXPECT_EQ(ts.spacing, 2);
+  EXPECT_EQ(ts.columns, 4);
+  EXPECT_EQ(ts.tileCount, 16);
+  EXPECT_EQ(ts.image.source, "tiles.png");
+  EXPECT_EQ(ts.image.path, std::filesystem::canonical(MapsDir() / "tiles.png"));
+  EXPECT_EQ(ts.SourceX(5), 1 + 1 * 18);
+  EXPECT_EQ(ts.SourceY(5), 1 + 1 * 18);
+  EXPECT_EQ(map.TilesetForGid(16 | kFlipHorizontal), &ts);
+  EXPECT_EQ(map.TilesetForGid(17), nullptr);
+  EXPECT_EQ(map.TilesetForGid(0), nullptr);
+}
+
+TEST(TmxReader, ReadsExternalTilesetRelativeToItsOwnFolder) {
+  TmxDocument map = LoadFixture("external.tmx");
+  ASSERT_EQ(map.tilesets.size(), 2u);
+  const TmxTileset& ext = map.tilesets[0];
+  EXPECT_EQ(ext.source, "sub/tiles.tsx");
+  EXPECT_EQ(ext.image.path, std::filesystem::canonical(MapsDir() / "tiles.png"));
+  ASSERT_NE(ext.FindTile(3), nullptr);
+  EXPECT_EQ(ext.FindTile(3)->type, "Solid");
+  EXPECT_EQ(ext.FindTile(3)->properties.at(0).type, "bool");
+  const TmxTileset& keyed = map.tilesets[1];
+  EXPECT_EQ(keyed.firstGid, 17u);
+  EXPECT_EQ(keyed.tileOffsetX, 4);
+  EXPECT_EQ(keyed.tileOffsetY, -3);
+  ASSERT_TRUE(keyed.image.trans.has_value());
+  EXPECT_EQ(*keyed.image.trans, (Rgba8{255, 0, 255, 255}));
+  EXPECT_EQ(map.TilesetForGid(18), &keyed);
+}
+
+TEST(TmxReader, KeepsFlipBitsOfEveryCombination) {
+  TmxDocument map = LoadFixture("flips.tmx");
+  const TmxLayer& l = map.layers.at(0);
+  for (int f = 0; f < 8; ++f) {
+    uint32_t g = l.GidAt(f, 0);
+    EXPECT_EQ(g & kGidMask, 1u);
+    EXPECT_EQ(bool(g & kFlipHorizontal), bool(f & 4)) << f;
+    EXPECT_EQ(bool(g & kFlipVertical), bool(f & 2)) << f;
+    EXPECT_EQ(bool(g & kFlipDiagonal), bool(f & 1)) << f;
+  }
+}
+
+TEST(TmxReader, InfiniteMapCoversTheBoundingBoxOfItsChunks) {
+  TmxDocument map = LoadFixture("infinite.tmx");
+  EXPECT_TRUE(map.infinite);
+  const TmxLayer& csv = map.layers.at(0);
+  EXPECT_EQ(csv.originX, -4);
+  EXPECT_EQ(csv.originY, -4);
+  EXPECT_EQ(csv.width, 12);
+  EXPECT_EQ(csv.height, 8);
+  EXPECT_EQ(csv.GidAt(-4, -4), 0u);  // i = 0 is empty in the first chunk
+  EXPECT_EQ(csv.GidAt(-3, -4), 2u);
+  EXPECT_EQ(csv.GidAt(0, 0), 0u);    // between the chunks
+  EXPECT_EQ(csv.GidAt(5, 0), 6u);    // second chunk, i = 1: (1 * 5) % 16 + 1
+  const TmxLayer& z = map.layers.at(1);
+  EXPECT_EQ(z.originX, 0);
+  EXPECT_EQ(z.originY, -4);
+  EXPECT_EQ(z.GidAt(1, -4), 6u);
+}
+
+TEST(TmxReader, GroupsObjectsAndProperties) {
+  TmxDocument map = LoadFixture("groups.tmx");
+  ASSERT_EQ(map.layers.size(), 3u);
+  const TmxLayer& front = map.layers[1];
+  EXPECT_EQ(front.kind, LayerKind::Group);
+  EXPECT_EQ(front.layers.size(), 2u);
+  std::vector<FlatLayer> flat = FlattenLayers(map);
+  ASSERT_EQ(flat.size(), 4u);
+  EXPECT_EQ(flat[1].layer->name, "Inner");
+  EXPECT_FLOAT_EQ(flat[1].offsetX, 8);
+  EXPECT_FLOAT_EQ(flat[1].offsetY, 2);
+  EXPECT_FLOAT_EQ(flat[1].opacity, 0.75f * 0.8f);
+  EXPECT_TRUE(flat[1].visible);
+  EXPECT_EQ(flat[2].layer->name, "NotDrawn");
+  EXPECT_FALSE(flat[2].visible);
+  EXPECT_FALSE(flat[3].visible);
+  EXPECT_EQ(map.FindLayer("NotDrawn"), flat[2].layer);
+
+  TmxDocument objects = LoadFixture("colliders.tmx");
+  const TmxLayer* physics = objects.FindLayer("physics");
+  ASSERT_NE(physics, nullptr);
+  ASSERT_EQ(physics->objects.size(), 11u);
+  const TmxObject& ramp = physics->objects[2];
+  EXPECT_EQ(ramp.shape, ObjectShape::Polygon);
+  EXPECT_EQ(ramp.type, "Slope");
+  EXPECT_EQ(ramp.points.size(), 4u);
+  EXPECT_EQ(ramp.line, 16);
+  EXPECT_EQ(physics->objects[3].shape, ObjectShape::Polyline);
+  EXPECT_EQ(physics->objects[4].shape, ObjectShape::Point);
+  EXPECT_EQ(physics->objects[5].shape, ObjectShape::Tile);
+  EXPECT_EQ(physics->objects[5].gid, 2u);
+  EXPECT_FLOAT_EQ(physics->objects[6].rotation, 90);
+  const TmxObject& sign = physics->objects[8];
+  EXPECT_EQ(sign.type, "Decor");  // Tiled 1.9 writes `class`
+  ASSERT_NE(FindProperty(sign.properties, "count"), nullptr);
+  EXPECT_EQ(FindProperty(sign.properties, "count")->type, "int");
+  EXPECT_EQ(FindProperty(sign.properties, "text")->value, "Hello");
+  EXPECT_EQ(physics->objects[10].shape, ObjectShape::Text);
+  EXPECT_EQ(objects.tilesets[0].FindTile(4)->collision.size(), 1u);
+}
+
+struct BadMap {
+  const char* file;
+  const char* element;  // expected start of the element named
+  int line;
+  const char* reason;   // part of the reason
+};
+
+class BadMaps : public ::testing::TestWithParam<BadMap> {};
+
+TEST_P(BadMaps, AreClearErrorsWithElementAndLine) {
+  const BadMap& c = GetParam();
+  try {
+    LoadFixture(std::string("bad/") + c.file);
+    FAIL() << c.file << " was read";
+  } catch (const TmxError& e) {
+    EXPECT_EQ(e.File(), c.file);
+    EXPECT_EQ(e.Element().rfind(c.element, 0), 0u) << e.what();
+    EXPECT_EQ(e.Line(), c.line) << e.what();
+    EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiled, BadMaps,
+    ::testing::Values(BadMap{"isometric.tmx", "map", 2, "orientation \"isometric\""},
+                      BadMap{"base64.tmx", "data", 7, "bad base64"},
+                      BadMap{"zlib.tmx", "data", 7, "bad zlib data"},
+                      BadMap{"count.tmx", "data", 7, "holds 3 tiles, the layer has 4"},
+                      BadMap{"encoding.tmx", "data", 7, "unknown encoding \"base32\""},
+                      BadMap{"compression.tmx", "data", 7, "unknown compression \"lz4\""},
+                      BadMap{"gid.tmx", "layer name=\"Bad\"", 6, "gid 99, beyond every tileset"},
+                      BadMap{"xml.tmx", "", 8, "malformed XML"},
+                      BadMap{"bomb.tmx", "data", 7, "holds more than the layer's 4 tiles"},
+                      BadMap{"absolute.tmx", "image", 4, "absolute path"},
+                      BadMap{"climb.tmx", "tileset", 3, "outside the resource folder"},
+                      BadMap{"collection.tmx", "tileset name=\"pics\"", 3, "image-collection tilesets"}),
+    [](const auto& info) {
+      std::string n = info.param.file;
+      return n.substr(0, n.find('.'));
+    });
+
+// Small maps written inline: one fault each, the element and line it is reported at.
+struct InlineCase {
+  const char* name;
+  const char* body;  // inside <map>, after the tileset
+  int line;
+  const char* reason;
+};
+
+class InlineFaults : public ::testing::TestWithParam<InlineCase> {};
+
+TEST_P(InlineFaults, AreReportedWhereTheyAre) {
+  const InlineCase& c = GetParam();
+  std::string text = std::string(
+                         "<map orientation=\"orthogonal\" width=\"2\" height=\"2\" tilewidth=\"16\" tileheight=\"16\">\n"
+                         "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"16\" "
+                         "columns=\"4\"><image source=\"tiles.png\" width=\"72\" height=\"72\"/></tileset>\n") +
+                     c.body + "\n</map>\n";
+  ResourceFolder folder(MapsDir());
+  try {
+    ReadTmx(text, folder, "inline.tmx");
+    FAIL() << "read";
+  } catch (const TmxError& e) {
+    EXPECT_EQ(e.Line(), c.line) << e.what();
+    EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiled, InlineFaults,
+    ::testing::Values(
+        InlineCase{"HugeLayer", "<layer name=\"L\" width=\"100000\" height=\"100000\"><data encoding=\"csv\">0</data></layer>", 3,
+                   "larger than the"},
+        InlineCase{"BadNumber", "<layer name=\"L\" width=\"2x\" height=\"2\"><data encoding=\"csv\">0</data></layer>", 3,
+                   "\"width\" is not a whole number"},
+        InlineCase{"CsvText", "<layer name=\"L\" width=\"2\" height=\"2\">\n<data encoding=\"csv\">1,2,x,4</data></layer>", 4,
+                   "bad CSV tile value \"x\""},
+        InlineCase{"CsvTooMany", "<layer name=\"L\" width=\"2\" height=\"2\"><data encoding=\"csv\">1,2,3,4,5</data></layer>", 3,
+                   "more than the layer's 4"},
+        InlineCase{"Base64Short", "<layer name=\"L\" width=\"2\" height=\"2\"><data encoding=\"base64\">AQAAAA==</data></layer>", 3,
+                   "holds 1 tiles, the layer has 4"},
+        InlineCase{"ZstdJunk", "<layer name=\"L\" width=\"2\" height=\"2\"><data encoding=\"base64\" compression=\"zstd\">AQAAAA==</data></layer>",
+                   3, "bad zstd data"},
+        InlineCase{"GzipTruncated", "<layer name=\"L\" width=\"2\" height=\"2\"><data encoding=\"base64\" compression=\"gzip\">H4sIAAAAAAAA/w==</data></layer>",
+                   3, "bad gzip data"},
+        InlineCase{"ChunkInFiniteMap", "<layer name=\"L\" width=\"2\" height=\"2\"><data encoding=\"csv\"><chunk x=\"0\" y=\"0\" width=\"2\" height=\"2\">0,0,0,0</chunk></data></layer>",
+                   3, "chunked tile data"},
+        InlineCase{"TileObjectGid", "<objectgroup name=\"o\">\n\n<object id=\"1\" gid=\"40\" x=\"0\" y=\"0\"/></objectgroup>", 5,
+                   "gid 40 is beyond every tileset"},
+        InlineCase{"Template", "<objectgroup name=\"o\"><object id=\"1\" template=\"a.tx\" x=\"0\" y=\"0\"/></objectgroup>", 3,
+                   "templates"},
+        InlineCase{"BadPoints", "<objectgroup name=\"o\"><object id=\"1\" x=\"0\" y=\"0\"><polygon points=\"0,0 4,x 1,1\"/></object></objectgroup>",
+                   3, "bad point list"},
+        InlineCase{"Opacity", "<layer name=\"L\" width=\"2\" height=\"2\" opacity=\"3\"><data encoding=\"csv\">0,0,0,0</data></layer>", 3,
+                   "opacity"},
+        InlineCase{"MissingImage", "<tileset firstgid=\"17\" name=\"u\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"1\" columns=\"1\"><image source=\"nothere.png\"/></tileset>",
+                   3, "not found"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TmxReader, RefusesASymlinkThatLeavesTheResourceFolder) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("tilerun_symlink_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "maps");
+  std::ofstream(dir / "secret.png") << "not for maps";
+  fs::create_symlink(dir / "secret.png", dir / "maps" / "tiles.png");
+  std::string text =
+      "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">\n"
+      "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"1\" columns=\"1\">\n"
+      "<image source=\"tiles.png\" width=\"16\" height=\"16\"/></tileset></map>";
+  ResourceFolder folder(dir / "maps");
+  try {
+    ReadTmx(text, folder, "link.tmx");
+    ADD_FAILURE() << "read through the link";
+  } catch (const TmxError& e) {
+    EXPECT_EQ(e.Line(), 3);
+    EXPECT_NE(e.Reason().find("symbolic link"), std::string::npos) << e.what();
+  }
+  fs::remove_all(dir);
+}
+
+TEST(ResourceFolder, ResolvesInsideAndRefusesEverythingElse) {
+  ResourceFolder folder(MapsDir());
+  EXPECT_EQ(folder.Resolve("tiles.png", ""), std::filesystem::canonical(MapsDir() / "tiles.png"));
+  EXPECT_EQ(folder.Resolve("../tiles.png", MapsDir() / "sub"), std::filesystem::canonical(MapsDir() / "tiles.png"));
+  for (const char* bad : {"/etc/passwd", "\\\\server\\share\\x.png", "C:/x.png", "sub/../../x.png", "../../CMakeLists.txt",
+                          "", "sub", "missing.png"})
+    EXPECT_THROW(folder.Resolve(bad, ""), std::runtime_error) << bad;
+}
+
+}  // namespace
+}  // namespace tr::tiled
