@@ -119,20 +119,6 @@ class Reader {
   SettingsLoad& out_;
 };
 
-// Line and column of a byte offset, for a parse error the user can find in an editor.
-std::string LineColumn(std::string_view text, size_t byte) {
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 }  // namespace
 
 std::string SettingsFile::DefaultPath() { return DefaultPath([](const char* name) { return std::getenv(name); }); }
@@ -154,8 +140,10 @@ SettingsLoad SettingsFile::Parse(std::string_view text, const std::string& path)
   try {
     root = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const json::parse_error& e) {
-    Reader(path, out).Problem("not valid JSON at " + LineColumn(text, e.byte > 0 ? e.byte - 1 : 0) +
-                              "; using the default settings (the file is left as it is)");
+    // The library's message names the line and column; drop its "[json.exception...]" tag.
+    std::string reason = e.what();
+    if (size_t tag = reason.find("] "); tag != std::string::npos) reason = reason.substr(tag + 2);
+    Reader(path, out).Problem("not valid JSON (" + reason + "); using the default settings (the file is left as it is)");
     return out;
   }
   Reader(path, out).Read(root);
