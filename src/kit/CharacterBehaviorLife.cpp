@@ -1,0 +1,155 @@
+// CharacterBehavior: death and respawn, forms, the star's shield and damage.
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
+#include "engine/core/components/Animator.h"
+#include "engine/core/components/SpriteRenderer.h"
+#include "engine/physics/LayerMask.h"
+#include "kit/CharacterBehavior.h"
+#include "kit/CharacterController2D.h"
+#include "kit/CharacterSounds.h"
+#include "kit/KitPhysics.h"
+#include "kit/LevelHooks.h"
+
+namespace tr::kit {
+
+namespace {
+constexpr int kPlayerLayer = 9;
+constexpr int kEnemyLayer = 12;
+constexpr int kEnemyProjectileLayer = 13;
+constexpr float kHurtSeconds = 0.5f;
+constexpr float kHurtFlashInterval = 0.05f;
+constexpr Color kHurtColor{1.f, 20.f / 255.f, 20.f / 255.f, 1.f};
+constexpr float kFormChangeSeconds = 1.f;
+constexpr float kFormFlickerInterval = 0.1f;
+constexpr float kShieldSeconds = 20.f;
+constexpr float kShieldFlickerInterval = 0.125f;
+constexpr float kDeathJumpSpeed = 20.f;
+}  // namespace
+
+void CharacterBehavior::Kill() {
+  CharacterSounds::Current().MuteLevelMusic(true);
+  CharacterSounds::Current().PlayOutOfTime();
+  if (controller_) {
+    controller_->CollisionsOff();
+    controller_->SetForce({0, kDeathJumpSpeed});
+  }
+  KitPhysics::SetCollidersEnabled(gameObject(), false);
+  BehaviorState.IsDead = true;
+  BehaviorState.Running = BehaviorState.Crouching = BehaviorState.Jumping = false;
+  Health = 0;
+  bufferTimer_ = 0;
+  SetAnimatorBool("Die", true);
+  // Obstacles the player passed no longer hold anything up once it is dead.
+  if (LevelHooks::Current().FirstEnemyObstacle().x > 0) {
+    const int defaultLayer = std::max(0, LayerMask::NameToLayer("Default"));
+    for (GameObject* obstacle : scene().FindGameObjectsWithTag("EnemyObstacle")) obstacle->SetLayer(defaultLayer);
+  }
+}
+
+void CharacterBehavior::RespawnAt(Vec3 position) {
+  IsFacingRight = true;
+  BehaviorState.IsDead = false;
+  BehaviorState.CanMoveFreely = true;
+  KitPhysics::SetCollidersEnabled(gameObject(), true);
+  if (controller_) {
+    controller_->CollisionsOn();
+    controller_->GravityActive(true);
+    controller_->SetForce({});
+    controller_->Teleport(position);
+  } else {
+    transform().SetPosition(position);
+  }
+  Health = Parameters().MaxHealth;
+  BehaviorState.NumberOfJumpsLeft = Parameters().NumberOfJumps;
+  SetAnimatorBool("Die", false);
+}
+
+void CharacterBehavior::FinishLevel() { gameObject().SetActive(false); }
+
+// --- Forms -------------------------------------------------------------------------------
+
+void CharacterBehavior::ApplyFormSize() {
+  const Vec2 size = currentState == STATE::NORMAL ? SmallSize : GrownSize;
+  // The object's position is at the feet: the box grows upwards.
+  KitPhysics::SetBox(gameObject(), size, {0, size.y * 0.5f});
+}
+
+void CharacterBehavior::ChangeForm(STATE form) {
+  currentState = form;
+  ApplyFormSize();
+  if (formRoutine_) StopRoutine(formRoutine_);
+  formRoutine_ = StartRoutine(FormChangeCo(form));
+}
+
+Routine CharacterBehavior::FormChangeCo(STATE form) {
+  hidenState = true;
+  const int flickers = static_cast<int>(kFormChangeSeconds / kFormFlickerInterval + 0.5f);
+  for (int i = 0; i < flickers; ++i) {
+    Color c = initialColor_;
+    if (i % 2 == 0) c.a = 50.f / 255.f;
+    SetTint(c);
+    co_await WaitForSeconds(kFormFlickerInterval);
+  }
+  SetTint(initialColor_);
+  hidenState = false;
+  SetAnimatorBool("Mushroom", form == STATE::MUSHROOM);
+  SetAnimatorBool("Flower", form == STATE::FLOWER);
+  formRoutine_ = {};
+}
+
+void CharacterBehavior::RevertToNormal() { ChangeForm(STATE::NORMAL); }
+
+void CharacterBehavior::GetMushroom() {
+  // A grown character keeps its form (a flower stays a flower).
+  if (currentState == STATE::NORMAL) ChangeForm(STATE::MUSHROOM);
+}
+
+void CharacterBehavior::GetFlower() { ChangeForm(STATE::FLOWER); }
+
+void CharacterBehavior::GetStar() {
+  if (shieldRoutine_) StopRoutine(shieldRoutine_);
+  shieldRoutine_ = StartRoutine(ShieldCo());
+}
+
+Routine CharacterBehavior::ShieldCo() {
+  hasShield = true;
+  const int flickers = static_cast<int>(kShieldSeconds / kShieldFlickerInterval + 0.5f);
+  for (int i = 0; i < flickers; ++i) {
+    SetTint(i % 2 == 0 ? kHurtColor : initialColor_);
+    co_await WaitForSeconds(kShieldFlickerInterval);
+  }
+  SetTint(initialColor_);
+  hasShield = false;
+  shieldRoutine_ = {};
+}
+
+// --- Damage ------------------------------------------------------------------------------
+
+void CharacterBehavior::TakeDamage(int damage, GameObject* instigator) {
+  if (BehaviorState.IsDead) return;
+  if (HurtEffect) Instantiate(HurtEffect, transform().position());
+  KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, true);
+  KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyProjectileLayer, true);
+  if (hurtRoutine_) StopRoutine(hurtRoutine_);
+  hurtRoutine_ = StartRoutine(HurtCo());
+  Health -= damage;
+  if (Health < 1) LevelHooks::Current().KillPlayer(*this);
+}
+
+Routine CharacterBehavior::HurtCo() {
+  const int flashes = static_cast<int>(kHurtSeconds / kHurtFlashInterval + 0.5f);
+  for (int i = 0; i < flashes; ++i) {
+    SetTint(i % 2 == 0 ? kHurtColor : initialColor_);
+    co_await WaitForSeconds(kHurtFlashInterval);
+  }
+  SetTint(initialColor_);
+  KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, false);
+  KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyProjectileLayer, false);
+  hurtRoutine_ = {};
+}
+
+}  // namespace tr::kit

@@ -1,0 +1,102 @@
+#pragma once
+// A kinematic ray-cast controller: moves its object's box through the terrain colliders
+// of PlatformMask by its own velocity and gravity, walks up and down slopes up to
+// MaximumSlopeAngle, lands, bumps ceilings, stops at walls and rides whatever it stands
+// on (a platform moved by anything carries the body along by its movement).
+//
+// It moves once per physics step (FixedUpdate) by default. A behaviour that decides the
+// velocity itself each step (the player character) calls DriveManually() and then Step()
+// from its own FixedUpdate, so input always acts in the same step whatever the order of
+// the components.
+//
+// Rays sweep the whole move of a step, split into sub-steps no longer than the box's
+// smaller half extent, so a fast body cannot pass through a thin ledge or wall.
+#include <optional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vec.h"
+#include "engine/physics/LayerMask.h"
+#include "kit/ControllerParameters.h"
+#include "kit/KitPhysics.h"
+#include "kit/ControllerState.h"
+
+namespace tr::kit {
+
+class CharacterController2D : public Behaviour {
+ public:
+  ControllerParameters DefaultParameters;
+  // Layers the body stands on and collides with; by default the terrain and platforms.
+  LayerMask PlatformMask = DefaultPlatformMask();
+
+  static void DeclareFields(FieldList<CharacterController2D>& f);
+  static LayerMask DefaultPlatformMask();
+
+  // Current velocity, units per second.
+  Vec2 Speed() const { return speed_; }
+  void SetForce(Vec2 force) { speed_ = force; }
+  void SetHorizontalForce(float x) { speed_.x = x; }
+  void SetVerticalForce(float y) { speed_.y = y; }
+  void AddForce(Vec2 force) { speed_ += force; }
+  void AddHorizontalForce(float x) { speed_.x += x; }
+  void AddVerticalForce(float y) { speed_.y += y; }
+
+  const ControllerState& State() const { return state_; }
+
+  // The record in use: the override of a physics volume while one is set, else the defaults.
+  const ControllerParameters& Parameters() const { return override_ ? *override_ : DefaultParameters; }
+  void SetOverrideParameters(const ControllerParameters& p) { override_ = p; }
+  void ResetParameters() { override_.reset(); }
+  bool HasOverrideParameters() const { return override_.has_value(); }
+
+  // With collisions off the body moves freely through everything (a dead character).
+  void CollisionsOn() { collisions_ = true; }
+  void CollisionsOff();
+  bool CollisionsEnabled() const { return collisions_; }
+  void GravityActive(bool on) { gravity_ = on; }
+  bool IsGravityActive() const { return gravity_; }
+
+  // Puts the body at a position (feet: the object's position) and forgets the ground it
+  // stood on, so nothing carries it back.
+  void Teleport(Vec3 position);
+
+  void DriveManually() { manual_ = true; }
+  // One movement step of dt seconds: gravity, speed limit, carrying platform, collisions.
+  void Step(float dt);
+
+  void FixedUpdate() override;
+
+  static constexpr float kSkin = 0.015f;        // rays start this far inside the box
+  static constexpr float kRaySpacing = 0.25f;   // at most this far apart along a side
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  struct Move {
+    Vec2 d;
+    Vec2 original;
+    bool climbing = false;
+    bool descending = false;
+    float slopeAngle = 0;
+    float previousSlopeAngle = 0;
+  };
+  void MoveOnce(Vec2 delta, const ControllerParameters& p);
+  void DescendSlope(const ControllerBox& box, Move& m, const ControllerParameters& p);
+  void Horizontal(const ControllerBox& box, Move& m, const ControllerParameters& p);
+  void Vertical(const ControllerBox& box, Move& m);
+  void ClimbSlope(Move& m, float angle);
+  bool Cast(Vec2 origin, Vec2 dir, float length, ControllerHit& hit) const;
+  void CarryByGround();
+  void RememberGround();
+
+  Vec2 speed_;
+  ControllerState state_;
+  std::optional<ControllerParameters> override_;
+  bool collisions_ = true;
+  bool gravity_ = true;
+  bool manual_ = false;
+  Vec3 groundPosition_;  // where StandingOn was at the end of the last step
+  float slopeAngle_ = 0;
+};
+
+}  // namespace tr::kit

@@ -1,0 +1,47 @@
+#pragma once
+// The kit's view of the 2D physics: a body's box, the rays it casts against the terrain,
+// its collider switch and the layer pairs of the short invulnerability. Kept in one
+// place so the movement rules read as geometry, not engine calls.
+#include <cstdint>
+
+#include "engine/math/Vec.h"
+
+namespace tr {
+class GameObject;
+}
+
+namespace tr::kit {
+
+// The body's box in world space.
+struct ControllerBox {
+  Vec2 center;
+  Vec2 half;  // half extents
+  bool valid = false;
+};
+
+struct ControllerHit {
+  Vec2 point;
+  Vec2 normal;
+  float distance = 0;
+  GameObject* object = nullptr;  // the object of the collider hit
+};
+
+class KitPhysics {
+ public:
+  // The box of the object's BoxCollider2D (size and offset, scaled by the object's scale);
+  // invalid when the object has none.
+  static ControllerBox BoxOf(const GameObject& body);
+  // The closest collider on a layer of `mask` along the ray that does not belong to
+  // `self`. Triggers count: the terrain built from a map is made of trigger colliders.
+  static bool Cast(const GameObject& self, Vec2 origin, Vec2 direction, float length, std::uint32_t mask,
+                   ControllerHit& hit);
+  // Resizes the object's BoxCollider2D (size and offset in the object's space).
+  static void SetBox(GameObject& body, Vec2 size, Vec2 offset);
+  // Switches the object's 2D colliders on or off.
+  static void SetCollidersEnabled(GameObject& body, bool enabled);
+  // Layer pairs of the running scene's physics world.
+  static void IgnoreLayerCollision(int a, int b, bool ignore);
+  static bool GetIgnoreLayerCollision(int a, int b);
+};
+
+}  // namespace tr::kit

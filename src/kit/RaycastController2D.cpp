@@ -1,0 +1,11 @@
+#include "kit/RaycastController2D.h"
+
+#include "engine/core/Reflection.h"
+
+namespace tr::kit {
+
+void RaycastController2D::DeclareFields(FieldList<RaycastController2D>& f) { f.Inherit<CharacterController2D>(); }
+
+TR_REGISTER_COMPONENT(RaycastController2D);
+
+}  // namespace tr::kit
