@@ -1,20 +1,112 @@
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "app/Commands.h"
+#include "app/frontend/SdlRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Runner.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UIComponents.h"
 
 namespace tr::app {
 
-// Placeholder until the command is built; it says so instead of pretending to work.
-Command AddScreenshotCommand(CLI::App& app, GlobalOptions& g) {
-  Command c;
-  c.sub = app.add_subcommand("screenshot", "(not built yet)");
-  c.sub->allow_extras();
-  c.run = [] {
-    std::cerr << "tilerun: 'screenshot' is not built yet\n";
+namespace {
+
+struct ScreenshotOptions {
+  std::string scene;
+  int frames = 1;
+  std::string out;
+  std::string size = "1280x720";
+};
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  char x = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+  return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+}
+
+int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
+  int w = 0, h = 0;
+  if (!ParseSize(o.size, w, h)) {
+    std::cerr << "tilerun screenshot: --size '" << o.size << "' is not WIDTHxHEIGHT with sides of 16 to 8192 pixels\n";
     return 2;
-  };
+  }
+  EngineSettings settings;
+  settings.assetFolder = Resources::FindAssetFolder(g.assetsDir);
+  if (settings.assetFolder.empty()) {
+    std::cerr << "tilerun screenshot: no asset folder found (use --assets DIR)\n";
+    return 1;
+  }
+  settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : 1;
+  Engine engine(settings);
+  ui::RegisterUIComponents();
+  // The store stays in memory: a screenshot never changes the player's progress.
+  std::unique_ptr<frontend::SdlRenderer> renderer =
+      frontend::SdlRenderer::Offscreen(w, h, frontend::FindFont(settings.assetFolder.string()));
+  if (!renderer) {
+    std::cerr << "tilerun screenshot: cannot create the offscreen renderer\n";
+    return 1;
+  }
+  engine.SetRenderer(renderer.get());
+  VirtualInput input;  // no one touches anything (scripted input comes with --input)
+  Input::Use useInput(input);
+
+  std::string error;
+  if (!engine.scenes().LoadSceneNow(o.scene, &error)) {
+    std::cerr << "tilerun screenshot: cannot open scene '" << o.scene << "': " << error << "\n";
+    engine.SetRenderer(nullptr);
+    return 1;
+  }
+  Runner runner(engine);
+  for (int i = 0; i < o.frames; ++i) {
+    input.BeginFrame();
+    runner.Frame();
+  }
+  RenderSystem& render = engine.scene().System<RenderSystem>();
+  render.Draw(*renderer);
+  bool saved = renderer->SavePng(o.out);
+  RenderStats stats = render.LastFrame();
+  std::string sceneName = engine.scene().name();
+  engine.scene().UnloadObjects();
+  engine.SetRenderer(nullptr);
+  if (!saved) {
+    std::cerr << "tilerun screenshot: cannot write '" << o.out << "'\n";
+    return 1;
+  }
+  if (g.json) {
+    nlohmann::json j = {{"out", o.out},         {"width", w},
+                        {"height", h},          {"scene", sceneName},
+                        {"frames", o.frames},   {"drawCalls", stats.drawCalls},
+                        {"sprites", stats.sprites}, {"culledSprites", stats.culledSprites},
+                        {"meshes", stats.meshes}};
+    std::cout << j.dump(2) << "\n";
+  } else {
+    std::cout << "wrote " << o.out << " (" << w << "x" << h << ", scene " << sceneName << " after " << o.frames
+              << " frames, " << stats.drawCalls << " draw calls)\n";
+  }
+  return 0;
+}
+
+}  // namespace
+
+Command AddScreenshotCommand(CLI::App& app, GlobalOptions& g) {
+  auto o = std::make_shared<ScreenshotOptions>();
+  Command c;
+  c.sub = app.add_subcommand("screenshot", "Run a scene headless and draw its last frame to a PNG");
+  c.sub->add_option("--scene", o->scene, "Scene to open")->required();
+  c.sub->add_option("--frames", o->frames, "Frames to run before drawing (at 1/60 s each)")
+      ->check(CLI::Range(0, 1000000));
+  c.sub->add_option("--out", o->out, "PNG file to write")->required();
+  c.sub->add_option("--size", o->size, "Image size WIDTHxHEIGHT (default 1280x720)");
+  c.sub->add_flag("--json", g.json, "Print the report as JSON");
+  c.run = [o, &g] { return RunScreenshot(*o, g); };
   return c;
 }
 

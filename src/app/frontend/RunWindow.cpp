@@ -1,0 +1,221 @@
+#include "app/frontend/RunWindow.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <memory>
+
+#include "app/frontend/FocusPause.h"
+#include "app/frontend/FramePacer.h"
+#include "app/frontend/SdlAudioDevice.h"
+#include "app/frontend/SdlClock.h"
+#include "app/frontend/SdlInput.h"
+#include "app/frontend/SdlRenderer.h"
+#include "app/frontend/SdlSystemServices.h"
+#include "app/frontend/SettingsFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runner.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/RenderSystem.h"
+
+namespace tr::frontend {
+
+namespace {
+
+struct SdlVideo {
+  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  // Game controllers are welcome but not required.
+  bool pads = ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  ~SdlVideo() {
+    if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+
+class Loop {
+ public:
+  Loop(Engine& engine, const WindowOptions& options, const Settings& settings, SDL_Window* window,
+       SdlRenderer& renderer)
+      : engine_(engine), options_(options), window_(window), renderer_(renderer), sdlInput_(input_, settings.bindings) {
+    sdlInput_.SetTouchControlsSetting(options.touchControls ? TouchControlsSetting::On : settings.touchControls);
+    UpdateViewport();
+  }
+
+  int Run();
+
+ private:
+  void HandleEvent(const SDL_Event& e);
+  void ToggleFullscreen();
+  void FocusLost();
+  void FocusGained();
+  void Sleep(double seconds);
+  void UpdateViewport();
+
+  Engine& engine_;
+  const WindowOptions& options_;
+  SDL_Window* window_;
+  SdlRenderer& renderer_;
+  SdlClock clock_;
+  FramePacer pacer_;
+  FocusPause focus_;
+  VirtualInput input_;
+  SdlInput sdlInput_;
+  bool quit_ = false;
+};
+
+void Loop::UpdateViewport() {
+  renderer_.UpdateView();
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &ow, &oh);
+  sdlInput_.SetViewport(SdlInput::ViewportFor(ww, wh, ow, oh));
+}
+
+void Loop::ToggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateViewport();
+}
+
+void Loop::FocusLost() {
+  if (auto scale = focus_.OnFocusLost(engine_.time.timeScale())) engine_.time.SetTimeScale(*scale);
+  // Progress must be on disk before the system may kill a backgrounded app.
+  engine_.prefs().Flush();
+}
+
+void Loop::FocusGained() {
+  if (auto scale = focus_.OnFocusGained(engine_.time.timeScale())) engine_.time.SetTimeScale(*scale);
+}
+
+void Loop::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      FocusLost();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      FocusGained();
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusLost();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusGained();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+      break;
+    case SDL_KEYDOWN: {
+      SDL_Keycode k = e.key.keysym.sym;
+      if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+        if (!e.key.repeat) ToggleFullscreen();
+        return;
+      }
+      if ((k == SDLK_ESCAPE || k == SDLK_AC_BACK) && !e.key.repeat) {
+        bool handled = engine_.scene().name() != "Home" && options_.onEscape && options_.onEscape(engine_);
+        if (!handled) quit_ = true;
+        return;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  sdlInput_.HandleEvent(e);
+}
+
+void Loop::Sleep(double seconds) {
+  double until = clock_.NowSeconds() + seconds;
+  if (seconds > 0.002) SDL_Delay(static_cast<Uint32>((seconds - 0.001) * 1000.0));
+  while (clock_.NowSeconds() < until) {
+  }
+}
+
+int Loop::Run() {
+  Input::Use useInput(input_);
+  Runner runner(engine_);
+  RenderSystem& render = engine_.scene().System<RenderSystem>();
+  auto* services = static_cast<SdlSystemServices*>(&engine_.system());
+  double last = clock_.NowSeconds();
+  while (!quit_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (quit_) break;
+    sdlInput_.BeginFrame();
+    double now = clock_.NowSeconds();
+    runner.Frame(now - last);
+    last = now;
+    render.Draw(renderer_, sdlInput_.TouchControlsShown() ? &sdlInput_.Touch().Controls() : nullptr);
+    if (services->QuitRequested()) break;
+    if (!renderer_.VsyncActive()) {
+      int fps = engine_.time.targetFrameRate();
+      pacer_.SetRate(fps > 0 ? fps : 60);
+      Sleep(pacer_.WaitAfterFrame(clock_.NowSeconds()));
+    }
+  }
+  engine_.prefs().Flush();
+  return 0;
+}
+
+}  // namespace
+
+int RunWindow(Engine& engine, const WindowOptions& given) {
+  WindowOptions options = given;
+  Settings settings;
+  if (std::string path = SettingsFile::DefaultPath(); !path.empty()) {
+    SettingsLoad load = SettingsFile::Load(path);
+    for (const std::string& p : load.problems) std::cerr << "tilerun: " << p << "\n";
+    settings = load.settings;
+    if (load.found) {
+      options.width = settings.windowWidth;
+      options.height = settings.windowHeight;
+      options.fullscreen = options.fullscreen || settings.fullscreen;
+    }
+  }
+  SdlVideo video;
+  if (!video.ok) {
+    std::cerr << "tilerun: cannot start the display: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+  if (!window) {
+    std::cerr << "tilerun: cannot open the window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window.get(), 320, 180);
+  std::unique_ptr<SdlRenderer> renderer =
+      SdlRenderer::ForWindow(window.get(), FindFont(engine.resources.assetFolder().string()), options.vsync);
+  if (!renderer) {
+    std::cerr << "tilerun: cannot draw in the window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SdlAudioDevice audio;
+  SdlSystemServices services;
+  engine.SetRenderer(renderer.get());
+  engine.SetAudio(&audio);
+  engine.SetSystem(&services);
+
+  int status = 0;
+  std::string error;
+  std::string scene = options.scene.empty() ? engine.scenes().SceneNameAt(0) : options.scene;
+  if (scene.empty() || !engine.scenes().LoadSceneNow(scene, &error)) {
+    std::cerr << "tilerun: cannot open scene '" << scene << "': " << (error.empty() ? "no such scene" : error) << "\n";
+    status = 1;
+  } else {
+    status = Loop(engine, options, settings, window.get(), *renderer).Run();
+  }
+  // The engine must not keep pointers to the back ends that go away here.
+  engine.scene().UnloadObjects();
+  engine.SetSystem(nullptr);
+  engine.SetAudio(nullptr);
+  engine.SetRenderer(nullptr);
+  return status;
+}
+
+}  // namespace tr::frontend

@@ -1,0 +1,34 @@
+#pragma once
+// The window front end: opens a resizable window, puts the SDL renderer, sound device
+// and system services into the engine, loads the start scene and runs the frame loop
+// until the window closes or the game quits.
+//
+// Keys the window itself handles: F11 and Alt+Enter toggle fullscreen; Escape (and the
+// phone's back key) quits from the scene "Home", or anywhere onEscape does not handle it.
+// Losing focus or going to the background pauses game time (restored on return unless
+// the game had paused itself) and flushes the preference store.
+#include <functional>
+#include <string>
+
+namespace tr {
+class Engine;
+}
+
+namespace tr::frontend {
+
+struct WindowOptions {
+  std::string scene;       // the scene to open; empty: the first of the build list
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  bool touchControls = false;  // force the on-screen controls on a desktop
+  std::string title = "Tilerun";
+  // Escape pressed outside "Home": true when the game handled it (closed a panel...).
+  std::function<bool(Engine&)> onEscape;
+};
+
+// The exit status: 0 after a normal quit, 1 when the window or the start scene cannot be
+// opened (the reason is printed).
+int RunWindow(Engine& engine, const WindowOptions& options);
+
+}  // namespace tr::frontend

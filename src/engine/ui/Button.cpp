@@ -1,0 +1,56 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UISystem.h"
+
+namespace tr::ui {
+
+void Button::DeclareFields(FieldList<Button>& f) {
+  f.Add("interactable", &Button::interactable);
+  f.Add("target", &Button::target);
+  f.Add("component", &Button::component);
+  f.Add("method", &Button::method);
+  f.Add("pressedColor", &Button::pressedColor);
+  f.Add("disabledColor", &Button::disabledColor);
+}
+
+void Button::Awake() {
+  // The system that turns pointer presses into clicks exists once a button does.
+  scene().System<UISystem>();
+}
+
+Color Button::CurrentTint() const {
+  if (!interactable) return disabledColor;
+  if (pressed_) return pressedColor;
+  return Color{};
+}
+
+bool Button::Click() {
+  // Copied: a listener may add or remove listeners.
+  auto listeners = listeners_;
+  for (auto& l : listeners) l();
+  if (method.empty()) return true;
+  std::string where = gameObject().Path();
+  GameObject* t = target.Get();
+  if (!t) {
+    Log::Error("button '" + where + "': its target object is not set or is gone (method '" + method + "')");
+    return false;
+  }
+  for (const auto& c : t->components()) {
+    if (c->IsDestroying()) continue;
+    const ComponentType* type = ComponentRegistry::Instance().Find(*c);
+    if (!type || (!component.empty() && type->name != component)) continue;
+    if (const MethodInfo* m = type->Method(method)) {
+      m->call(*c);
+      return true;
+    }
+  }
+  Log::Error("button '" + where + "': no method '" + method + "' on component '" + component + "' of '" +
+             t->Path() + "'");
+  return false;
+}
+
+}  // namespace tr::ui

@@ -1,0 +1,48 @@
+#pragma once
+// A tap or click target. A press with the primary pointer inside the button shows the
+// pressed look (pressedColor over the object's graphics); releasing inside it clicks.
+// A click calls the code listeners, then the method bound in the scene: a public
+// no-argument method declared with f.Method(...) on a component of `target`, e.g.
+//   "Button": {"target": <object ref>, "component": "UIManager", "method": "Pause"}
+// Buttons answer while the game-time scale is 0: paused panels stay usable.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vec.h"
+
+namespace tr::ui {
+
+class Button : public Behaviour {
+ public:
+  bool interactable = true;
+  Ref<GameObject> target;
+  std::string component;
+  std::string method;
+  Color pressedColor{0.7f, 0.7f, 0.7f, 1};
+  Color disabledColor{0.5f, 0.5f, 0.5f, 0.6f};
+
+  static void DeclareFields(FieldList<Button>& f);
+
+  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+
+  // Runs the click as a tap would. Returns false when the bound method could not be
+  // called (logged with the button's path); listeners still ran.
+  bool Click();
+
+  bool pressed() const { return pressed_; }
+  // The tint the button gives its graphics now.
+  Color CurrentTint() const;
+
+  void Awake() override;
+  void OnDisable() override { pressed_ = false; }
+
+ private:
+  friend class UISystem;
+  std::vector<std::function<void()>> listeners_;
+  bool pressed_ = false;
+};
+
+}  // namespace tr::ui
