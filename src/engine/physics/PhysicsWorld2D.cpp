@@ -43,11 +43,15 @@ void PhysicsWorld2D::Impl::MarkDirty(std::uint32_t slot) {
   dirtySlots.push_back(slot);
 }
 
+void PhysicsWorld2D::Impl::DestroyProxy(int layer, int32& proxy) {
+  if (proxy < 0) return;
+  trees[std::size_t(layer)].DestroyProxy(proxy);
+  proxy = -1;
+  if (--proxyCount[std::size_t(layer)] == 0) occupied &= ~(1u << layer);
+}
+
 void PhysicsWorld2D::Impl::DestroyProxies(ShapeRecord2D& rec) {
-  for (ShapeChild2D& c : rec.children) {
-    if (c.proxy >= 0) tree.DestroyProxy(c.proxy);
-    c.proxy = -1;
-  }
+  for (ShapeChild2D& c : rec.children) DestroyProxy(rec.layer, c.proxy);
 }
 
 void PhysicsWorld2D::Impl::SyncProxies(std::uint32_t slot) {
@@ -56,18 +60,20 @@ void PhysicsWorld2D::Impl::SyncProxies(std::uint32_t slot) {
     ShapeChild2D& c = rec.children[i];
     bool wanted = rec.alive && rec.enabled && c.usable;
     if (!wanted) {
-      if (c.proxy >= 0) tree.DestroyProxy(c.proxy);
-      c.proxy = -1;
+      DestroyProxy(rec.layer, c.proxy);
       continue;
     }
     b2AABB old = c.aabb;
     c.Get().ComputeAABB(&c.aabb, rec.xf, 0);
     if (c.proxy < 0) {
-      c.proxy = tree.CreateProxy(c.aabb, nullptr);
-      if (proxies.size() <= std::size_t(c.proxy)) proxies.resize(std::size_t(c.proxy) + 1);
-      proxies[std::size_t(c.proxy)] = {slot, i};
+      const std::size_t layer = std::size_t(rec.layer);
+      c.proxy = trees[layer].CreateProxy(c.aabb, nullptr);
+      if (proxies[layer].size() <= std::size_t(c.proxy)) proxies[layer].resize(std::size_t(c.proxy) + 1);
+      proxies[layer][std::size_t(c.proxy)] = {slot, i};
+      ++proxyCount[layer];
+      occupied |= 1u << rec.layer;
     } else {
-      tree.MoveProxy(c.proxy, c.aabb, c.aabb.GetCenter() - old.GetCenter());
+      trees[std::size_t(rec.layer)].MoveProxy(c.proxy, c.aabb, c.aabb.GetCenter() - old.GetCenter());
     }
   }
 }
@@ -164,7 +170,9 @@ void PhysicsWorld2D::SetLayer(ShapeId id, int layer) {
   RequireLayer(layer);
   ShapeRecord2D* rec = impl_->Get(id);
   if (!rec || rec->layer == layer) return;
+  impl_->DestroyProxies(*rec);
   rec->layer = layer;
+  impl_->SyncProxies(id.slot);
   impl_->MarkDirty(id.slot);
 }
 

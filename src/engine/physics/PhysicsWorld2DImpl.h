@@ -3,6 +3,7 @@
 // its shape bookkeeping (PhysicsWorld2D.cpp), queries and trigger step.
 #include <box2d/b2_dynamic_tree.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/physics/CollisionMatrix.h"
@@ -31,17 +32,28 @@ struct TouchingPair2D {
   auto Key() const { return std::pair(a, b); }
 };
 
+// Calls fn(layer) for each layer in mask, lowest first.
+template <typename Fn>
+void ForEachLayer(std::uint32_t mask, Fn fn) {
+  for (; mask; mask &= mask - 1) fn(__builtin_ctz(mask));
+}
+
 struct PhysicsWorld2D::Impl {
   CollisionMatrix matrix;
-  b2DynamicTree tree;
+  // One broad-phase tree per layer: a query walks only the layers of its
+  // mask, so the ray fans cast against the terrain never visit the bodies.
+  std::array<b2DynamicTree, 32> trees;
+  std::array<int, 32> proxyCount{};
+  std::uint32_t occupied = 0;  // layers with at least one proxy
   std::vector<ShapeRecord2D> shapes;  // by slot
   std::vector<std::uint32_t> freeSlots;
   std::size_t liveCount = 0;
-  // Which shape and child each broad-phase proxy stands for, by proxy id.
+  // Which shape and child each proxy stands for, by layer and proxy id.
   struct ProxyRef {
     std::uint32_t slot = 0, child = 0;
   };
-  std::vector<ProxyRef> proxies;
+  std::array<std::vector<ProxyRef>, 32> proxies;
+  const ProxyRef& Ref(int layer, int32 proxy) const { return proxies[std::size_t(layer)][std::size_t(proxy)]; }
   std::vector<std::uint32_t> dirtySlots;
   std::vector<TouchingPair2D> touching;  // sorted by (a, b)
   std::vector<TriggerEvent2D> events;
@@ -52,9 +64,11 @@ struct PhysicsWorld2D::Impl {
 
   void MarkDirty(std::uint32_t slot);
   // Brings proxies in line with the record: present exactly for usable
-  // children of an enabled shape, with bounds at its current transform.
+  // children of an enabled shape, in its layer's tree, with bounds at its
+  // current transform.
   void SyncProxies(std::uint32_t slot);
-  void DestroyProxies(ShapeRecord2D& rec);
+  void DestroyProxies(ShapeRecord2D& rec);  // call before changing rec.layer
+  void DestroyProxy(int layer, int32& proxy);
   // Whether a pair of live records may have a trigger contact at all.
   bool PairAllowed(const ShapeRecord2D& a, const ShapeRecord2D& b) const;
 

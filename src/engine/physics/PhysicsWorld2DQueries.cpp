@@ -13,7 +13,6 @@ namespace {
 
 using Impl = PhysicsWorld2D::Impl;
 
-bool InMask(std::uint32_t mask, int layer) { return (mask >> layer) & 1u; }
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Calls fn(slot, child) for every proxy whose tight bounds overlap `box`
@@ -23,17 +22,19 @@ void ForEachCandidate(const Impl& m, const b2AABB& box, std::uint32_t mask, Fn f
   struct Cb {
     const Impl& m;
     const b2AABB& box;
-    std::uint32_t mask;
+    int layer;
     Fn& fn;
     bool QueryCallback(int32 proxy) {
-      const Impl::ProxyRef ref = m.proxies[std::size_t(proxy)];
-      const ShapeRecord2D& rec = m.shapes[ref.slot];
-      const ShapeChild2D& child = rec.children[ref.child];
-      if (InMask(mask, rec.layer) && b2TestOverlap(box, child.aabb)) fn(ref.slot, child);
+      const Impl::ProxyRef ref = m.Ref(layer, proxy);
+      const ShapeChild2D& child = m.shapes[ref.slot].children[ref.child];
+      if (b2TestOverlap(box, child.aabb)) fn(ref.slot, child);
       return true;
     }
-  } cb{m, box, mask, fn};
-  m.tree.Query(&cb, box);
+  };
+  ForEachLayer(mask & m.occupied, [&](int layer) {
+    Cb cb{m, box, layer, fn};
+    m.trees[std::size_t(layer)].Query(&cb, box);
+  });
 }
 
 std::vector<ShapeId> SortedIds(const Impl& m, std::vector<std::uint32_t>& slots) {
@@ -88,49 +89,89 @@ Ray MakeRay(Vec2 origin, Vec2 direction, float distance) {
   return r;
 }
 
-// Every shape hit along the ray, each at its nearest child; shapes the ray
-// starts inside come at distance 0. With `closestOnly` the search narrows to
-// the nearest hit as it goes.
-std::vector<RaycastHit2D> CastRay(const Impl& m, const Ray& ray, std::uint32_t mask, bool closestOnly) {
-  std::vector<RaycastHit2D> hits;
-  auto record = [&](std::uint32_t slot, float fraction, b2Vec2 normal) {
-    const ShapeRecord2D& rec = m.shapes[slot];
-    RaycastHit2D hit;
-    hit.shape = m.IdOf(slot);
-    hit.owner = rec.owner;
-    hit.fraction = ray.length > 0 ? fraction : 0;
-    hit.distance = fraction * ray.length;
-    b2Vec2 p = ray.origin + hit.distance * ray.dir;
-    hit.point = {p.x, p.y};
-    hit.normal = {normal.x, normal.y};
-    hits.push_back(hit);
-  };
+RaycastHit2D MakeHit(const Impl& m, const Ray& ray, std::uint32_t slot, float fraction, b2Vec2 normal) {
+  RaycastHit2D hit;
+  hit.shape = m.IdOf(slot);
+  hit.owner = m.shapes[slot].owner;
+  hit.fraction = ray.length > 0 ? fraction : 0;
+  hit.distance = fraction * ray.length;
+  b2Vec2 p = ray.origin + hit.distance * ray.dir;
+  hit.point = {p.x, p.y};
+  hit.normal = {normal.x, normal.y};
+  return hit;
+}
 
-  for (ShapeId id : PointQuery(m, ray.origin, mask)) {
-    record(id.slot, 0, -ray.dir);
-    if (closestOnly) return hits;  // lowest id among the shapes at distance 0
+// Calls fn(slot, fraction, normal) for each child the ray crosses, and with
+// fraction 0 and the reversed direction for each child the ray starts in
+// (every such child lies on the ray's path, so one walk finds both); fn
+// returns the fraction to narrow the search to, or -1 to go on unchanged.
+template <typename Fn>
+void TraceRay(const Impl& m, const Ray& ray, std::uint32_t mask, Fn fn) {
+  if (ray.length <= 0) {  // nothing to walk along: only what holds the origin
+    for (ShapeId id : PointQuery(m, ray.origin, mask)) fn(id.slot, 0.f, -ray.dir);
+    return;
   }
-  if (ray.length > 0) {
-    struct Cb {
-      const Impl& m;
-      std::uint32_t mask;
-      bool closestOnly;
-      decltype(record)& rec;
-      float RayCastCallback(const b2RayCastInput& in, int32 proxy) {
-        const Impl::ProxyRef ref = m.proxies[std::size_t(proxy)];
-        const ShapeRecord2D& shape = m.shapes[ref.slot];
-        if (!InMask(mask, shape.layer)) return -1;
-        b2RayCastOutput out;
-        if (!shape.children[ref.child].Get().RayCast(&out, in, shape.xf, 0)) return -1;
-        rec(ref.slot, out.fraction, out.normal);
-        return closestOnly ? out.fraction : -1;
-      }
-    } cb{m, mask, closestOnly, record};
-    b2RayCastInput input{ray.origin, ray.origin + ray.length * ray.dir, 1.0f};
-    m.tree.RayCast(&cb, input);
-  }
-  // Nearest first, ties by id; then keep each shape's nearest hit only.
-  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+  struct Cb {
+    const Impl& m;
+    const Ray& ray;
+    int layer;
+    Fn& fn;
+    float narrowed;
+    float RayCastCallback(const b2RayCastInput& in, int32 proxy) {
+      const Impl::ProxyRef ref = m.Ref(layer, proxy);
+      const ShapeRecord2D& shape = m.shapes[ref.slot];
+      const ShapeChild2D& child = shape.children[ref.child];
+      float f = -1;
+      const b2AABB& box = child.aabb;
+      const b2Vec2 o = ray.origin;
+      bool originInBox = box.lowerBound.x <= o.x && o.x <= box.upperBound.x && box.lowerBound.y <= o.y &&
+                         o.y <= box.upperBound.y;
+      b2RayCastOutput out;
+      if (originInBox && ContainsPoint(child, shape.xf, o))
+        f = fn(ref.slot, 0.f, -ray.dir);
+      else if (child.Get().RayCast(&out, in, shape.xf, 0))
+        f = fn(ref.slot, out.fraction, out.normal);
+      if (f < 0) return -1;
+      // The tree stops at 0; keep a sliver so a tie at the origin is still seen.
+      narrowed = std::max(f, 1e-30f);
+      return narrowed;
+    }
+  };
+  b2RayCastInput input{ray.origin, ray.origin + ray.length * ray.dir, 1.0f};
+  ForEachLayer(mask & m.occupied, [&](int layer) {
+    Cb cb{m, ray, layer, fn, input.maxFraction};
+    m.trees[std::size_t(layer)].RayCast(&cb, input);
+    input.maxFraction = cb.narrowed;  // a nearer hit in one layer shortens the ray for the next
+  });
+}
+
+std::optional<RaycastHit2D> CastClosest(const Impl& m, const Ray& ray, std::uint32_t mask) {
+  bool found = false;
+  std::uint32_t bestSlot = 0;
+  float best = 2;
+  b2Vec2 bestNormal;
+  TraceRay(m, ray, mask, [&](std::uint32_t slot, float fraction, b2Vec2 normal) {
+    bool better = fraction < best || (fraction == best && m.IdOf(slot) < m.IdOf(bestSlot));
+    if (better) {
+      found = true;
+      best = fraction;
+      bestSlot = slot;
+      bestNormal = normal;
+    }
+    return best;  // narrow the search; equal fractions still reach us for the tie
+  });
+  if (!found) return std::nullopt;
+  return MakeHit(m, ray, bestSlot, best, bestNormal);
+}
+
+// Every shape along the ray at its nearest child, nearest first, ties by id.
+std::vector<RaycastHit2D> CastAll(const Impl& m, const Ray& ray, std::uint32_t mask) {
+  std::vector<RaycastHit2D> hits;
+  TraceRay(m, ray, mask, [&](std::uint32_t slot, float fraction, b2Vec2 normal) {
+    hits.push_back(MakeHit(m, ray, slot, fraction, normal));
+    return -1.f;
+  });
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.shape < b.shape;
   });
   std::vector<RaycastHit2D> unique;
@@ -146,16 +187,14 @@ std::optional<RaycastHit2D> PhysicsWorld2D::RayCast(Vec2 origin, Vec2 direction,
                                                     std::uint32_t mask) const {
   Ray ray = MakeRay(origin, direction, distance);
   if (!ray.valid) return std::nullopt;
-  std::vector<RaycastHit2D> hits = CastRay(*impl_, ray, mask, true);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  return CastClosest(*impl_, ray, mask);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld2D::RayCastAll(Vec2 origin, Vec2 direction, float distance,
                                                      std::uint32_t mask) const {
   Ray ray = MakeRay(origin, direction, distance);
   if (!ray.valid) return {};
-  return CastRay(*impl_, ray, mask, false);
+  return CastAll(*impl_, ray, mask);
 }
 
 std::vector<ShapeId> PhysicsWorld2D::OverlapPointAll(Vec2 point, std::uint32_t mask) const {

@@ -37,12 +37,13 @@ void PhysicsWorld2D::Impl::FindContacts(std::vector<TouchingPair2D>& out) {
       if (child.proxy < 0) continue;
       struct Cb {
         Impl& m;
+        int layer;
         std::uint32_t slot;
         const ShapeRecord2D& rec;
         const ShapeChild2D& child;
         std::vector<TouchingPair2D>& out;
         bool QueryCallback(int32 proxy) {
-          const ProxyRef ref = m.proxies[std::size_t(proxy)];
+          const ProxyRef ref = m.Ref(layer, proxy);
           if (ref.slot == slot) return true;
           const ShapeRecord2D& other = m.shapes[ref.slot];
           const ShapeChild2D& oc = other.children[ref.child];
@@ -51,8 +52,12 @@ void PhysicsWorld2D::Impl::FindContacts(std::vector<TouchingPair2D>& out) {
             out.push_back(MakePair(m.IdOf(slot), rec.owner, m.IdOf(ref.slot), other.owner));
           return true;
         }
-      } cb{*this, slot, rec, child, out};
-      tree.Query(&cb, child.aabb);
+      };
+      // Only the trees of layers this one collides with can hold a partner.
+      ForEachLayer(matrix.Row(rec.layer) & occupied, [&](int layer) {
+        Cb cb{*this, layer, slot, rec, child, out};
+        trees[std::size_t(layer)].Query(&cb, child.aabb);
+      });
     }
   }
   auto less = [](const TouchingPair2D& x, const TouchingPair2D& y) { return x.Key() < y.Key(); };
