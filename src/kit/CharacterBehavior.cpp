@@ -44,8 +44,6 @@ void CharacterBehavior::DeclareFields(FieldList<CharacterBehavior>& f) {
   f.Method("GoEnter", &CharacterBehavior::GoEnter);
 }
 
-TR_REGISTER_COMPONENT(CharacterBehavior);
-
 // --- Lifecycle ---------------------------------------------------------------------------
 
 void CharacterBehavior::Awake() {

@@ -242,6 +242,4 @@ void CharacterController2D::Vertical(const ControllerBox& box, Move& m) {
   }
 }
 
-TR_REGISTER_COMPONENT(CharacterController2D);
-
 }  // namespace tr::kit

@@ -10,6 +10,4 @@ void ControllerPhysicsVolume2D::DeclareFields(FieldList<ControllerPhysicsVolume2
   AddRecordFields(f, "BehaviorParameters", &ControllerPhysicsVolume2D::BehaviorParameters);
 }
 
-TR_REGISTER_COMPONENT(ControllerPhysicsVolume2D);
-
 }  // namespace tr::kit

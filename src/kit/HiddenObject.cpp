@@ -8,6 +8,4 @@ void HiddenObject::DeclareFields(FieldList<HiddenObject>& f) {
   f.Enum("currentType", &HiddenObject::currentType, {"ENTER", "EXIT"});
 }
 
-TR_REGISTER_COMPONENT(HiddenObject);
-
 }  // namespace tr::kit

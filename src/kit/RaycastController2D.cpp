@@ -6,6 +6,4 @@ namespace tr::kit {
 
 void RaycastController2D::DeclareFields(FieldList<RaycastController2D>& f) { f.Inherit<CharacterController2D>(); }
 
-TR_REGISTER_COMPONENT(RaycastController2D);
-
 }  // namespace tr::kit

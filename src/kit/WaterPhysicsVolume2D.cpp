@@ -8,6 +8,4 @@ void WaterPhysicsVolume2D::DeclareFields(FieldList<WaterPhysicsVolume2D>& f) {
   f.Inherit<ControllerPhysicsVolume2D>();
 }
 
-TR_REGISTER_COMPONENT(WaterPhysicsVolume2D);
-
 }  // namespace tr::kit

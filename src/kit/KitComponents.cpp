@@ -1,0 +1,30 @@
+// The kit's components are registered here rather than in their own files: a static
+// library drops object files that no code refers to, and a template may name a component
+// that no code mentions.
+#include "kit/KitComponents.h"
+
+#include "engine/core/Reflection.h"
+#include "kit/CharacterBehavior.h"
+#include "kit/CharacterController2D.h"
+#include "kit/ControllerPhysicsVolume2D.h"
+#include "kit/HiddenObject.h"
+#include "kit/RaycastController2D.h"
+#include "kit/WaterPhysicsVolume2D.h"
+
+namespace tr::kit {
+
+void RegisterKitComponents() {
+  static const bool once = [] {
+    auto& r = ComponentRegistry::Instance();
+    r.Register<CharacterController2D>("CharacterController2D");
+    r.Register<RaycastController2D>("RaycastController2D");
+    r.Register<CharacterBehavior>("CharacterBehavior");
+    r.Register<HiddenObject>("HiddenObject");
+    r.Register<ControllerPhysicsVolume2D>("ControllerPhysicsVolume2D");
+    r.Register<WaterPhysicsVolume2D>("WaterPhysicsVolume2D");
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace tr::kit
