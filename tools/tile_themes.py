@@ -57,7 +57,7 @@ def fill_color(theme, name, x, y, variant=0):
     h = hash01(x, y, variant, 7)
     if name == "castle":
         return _bricks(p, x, y, variant)
-    base = p["dirt"] if variant != 3 else p["deep"]
+    base = p["dirt"] if variant != 3 else mix(p["dirt"], p["deep"], 0.6)
     if name == "desert":
         band = ((y + int(2 * hash01(x // 8, 3))) // 8) % 2
         c = base if band == 0 else mix(base, p["dirt_hi"], 0.35)
@@ -105,7 +105,7 @@ def _bricks(p, x, y, variant):
     if ly == 7 or lx == 15:
         return rgba(p["mortar"])
     tone = hash01(bx, row, variant, 11)
-    base = p["dirt"] if variant != 3 else p["deep"]
+    base = p["dirt"] if variant != 3 else mix(p["dirt"], p["deep"], 0.6)
     c = mix(base, p["dirt_hi"], 0.3) if tone < 0.3 else (shade(base, 0.92) if tone > 0.75 else base)
     if ly == 0 or lx == 0:
         c = mix(c, p["dirt_hi"], 0.6)
