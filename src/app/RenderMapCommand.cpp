@@ -1,19 +1,57 @@
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/Commands.h"
+#include "tiled/MapCompositor.h"
+#include "tiled/PngImageIO.h"
+#include "tiled/ResourceFolder.h"
+#include "tiled/TmxError.h"
+#include "tiled/TmxReader.h"
 
 namespace tr::app {
 
-// Placeholder until the command is built; it says so instead of pretending to work.
+// `tilerun render-map FILE.tmx --out FILE.png`: draws the visible tile layers at one map
+// pixel per image pixel. The map may read tilesets and images from its own folder only.
+// Exit 0 on success, 1 for a map the loader cannot read, 2 for a file it cannot open or write.
 Command AddRenderMapCommand(CLI::App& app, GlobalOptions& g) {
+  struct Options {
+    std::string map, out;
+  };
+  auto o = std::make_shared<Options>();
   Command c;
-  c.sub = app.add_subcommand("render-map", "(not built yet)");
-  c.sub->allow_extras();
-  c.run = [] {
-    std::cerr << "tilerun: 'render-map' is not built yet\n";
-    return 2;
+  c.sub = app.add_subcommand("render-map", "Draw a map's tile layers to a PNG, one map pixel per image pixel");
+  c.sub->add_option("map", o->map, "The .tmx file")->required();
+  c.sub->add_option("--out", o->out, "The PNG to write")->required();
+  c.run = [o] {
+    namespace fs = std::filesystem;
+    std::string text;
+    fs::path file = o->map;
+    try {
+      text = tiled::ResourceFolder::ReadFile(file);
+    } catch (const std::exception& e) {
+      std::cerr << "tilerun: " << e.what() << "\n";
+      return 2;
+    }
+    try {
+      fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+      tiled::ResourceFolder resources(folder);
+      tiled::TmxDocument map = tiled::ReadTmx(text, resources, file.filename().string());
+      tiled::RgbaImage image = tiled::MapCompositor::Render(map, tiled::LoadPng);
+      try {
+        tiled::SavePng(image, o->out);
+      } catch (const std::exception& e) {
+        std::cerr << "tilerun: " << e.what() << "\n";
+        return 2;
+      }
+      std::cout << "wrote " << o->out << " (" << image.width << " x " << image.height << ")\n";
+      return 0;
+    } catch (const std::exception& e) {
+      std::cerr << "tilerun: " << e.what() << "\n";
+      return 1;
+    }
   };
   return c;
 }
