@@ -132,6 +132,14 @@ TEST_F(SettingsFileTest, UnknownKeyNamesAndActionsAreReported) {
   EXPECT_EQ(r.settings.bindings.For(KeyAction::Down), d.For(KeyAction::Down));
 }
 
+TEST_F(SettingsFileTest, UnreadableFileIsReportedAndGivesDefaults) {
+  const SettingsLoad r = SettingsFile::Load(dir.string());  // a folder where the file should be
+  EXPECT_TRUE(r.found);
+  ASSERT_EQ(r.problems.size(), 1u);
+  EXPECT_NE(r.problems[0].find("cannot be read"), std::string::npos) << r.problems[0];
+  EXPECT_EQ(r.settings.windowWidth, 1280);
+}
+
 TEST_F(SettingsFileTest, SaveWritesWhatLoadReads) {
   Settings s;
   s.windowWidth = 1600;

@@ -158,7 +158,7 @@ SettingsLoad SettingsFile::Load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  if (!in || in.bad() || std::filesystem::is_directory(path, ec)) {
     out.found = true;
     out.problems.push_back("settings file " + path + ": cannot be read; using the default settings");
     return out;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -132,6 +133,12 @@ InputScriptParse InputScript::Parse(std::string_view text) {
 }
 
 InputScriptParse InputScript::LoadFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    InputScriptParse r;
+    r.errors.push_back({0, "is a folder, not an input script"});
+    return r;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     InputScriptParse r;
