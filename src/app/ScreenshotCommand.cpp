@@ -7,12 +7,9 @@
 #include <string>
 
 #include "app/Commands.h"
-#include "app/frontend/SdlRenderer.h"
+#include "app/frontend/Screenshot.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Runner.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UIComponents.h"
 
 namespace tr::app {
 
@@ -46,40 +43,16 @@ int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
   }
   settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : 1;
   Engine engine(settings);
-  ui::RegisterUIComponents();
-  // The store stays in memory: a screenshot never changes the player's progress.
-  std::unique_ptr<frontend::SdlRenderer> renderer =
-      frontend::SdlRenderer::Offscreen(w, h, frontend::FindFont(settings.assetFolder.string()));
-  if (!renderer) {
-    std::cerr << "tilerun screenshot: cannot create the offscreen renderer\n";
-    return 1;
-  }
-  engine.SetRenderer(renderer.get());
   VirtualInput input;  // no one touches anything (scripted input comes with --input)
   Input::Use useInput(input);
-
-  std::string error;
-  if (!engine.scenes().LoadSceneNow(o.scene, &error)) {
-    std::cerr << "tilerun screenshot: cannot open scene '" << o.scene << "': " << error << "\n";
-    engine.SetRenderer(nullptr);
+  frontend::ScreenshotRequest req{o.scene, o.frames, w, h, o.out};
+  frontend::ScreenshotResult r = frontend::TakeScreenshot(engine, req);
+  if (!r.ok) {
+    std::cerr << "tilerun screenshot: " << r.error << "\n";
     return 1;
   }
-  Runner runner(engine);
-  for (int i = 0; i < o.frames; ++i) {
-    input.BeginFrame();
-    runner.Frame();
-  }
-  RenderSystem& render = engine.scene().System<RenderSystem>();
-  render.Draw(*renderer);
-  bool saved = renderer->SavePng(o.out);
-  RenderStats stats = render.LastFrame();
-  std::string sceneName = engine.scene().name();
-  engine.scene().UnloadObjects();
-  engine.SetRenderer(nullptr);
-  if (!saved) {
-    std::cerr << "tilerun screenshot: cannot write '" << o.out << "'\n";
-    return 1;
-  }
+  const RenderStats& stats = r.stats;
+  const std::string& sceneName = r.scene;
   if (g.json) {
     nlohmann::json j = {{"out", o.out},         {"width", w},
                         {"height", h},          {"scene", sceneName},

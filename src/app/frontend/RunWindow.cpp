@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UIComponents.h"
 
 namespace tr::frontend {
 
@@ -195,6 +196,7 @@ int RunWindow(Engine& engine, const WindowOptions& given) {
     std::cerr << "tilerun: cannot draw in the window: " << SDL_GetError() << "\n";
     return 1;
   }
+  ui::RegisterUIComponents();
   SdlAudioDevice audio;
   SdlSystemServices services;
   engine.SetRenderer(renderer.get());

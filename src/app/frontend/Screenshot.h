@@ -1,0 +1,31 @@
+#pragma once
+// A picture of a scene without a display: loads the scene into the engine, runs it for
+// some frames at the fixed headless frame time (with the engine's current input), draws
+// the last frame with the offscreen software renderer and writes it as a PNG.
+#include <string>
+
+#include "engine/render/RenderSystem.h"
+
+namespace tr {
+class Engine;
+}
+
+namespace tr::frontend {
+
+struct ScreenshotRequest {
+  std::string scene;
+  int frames = 1;
+  int width = 1280, height = 720;
+  std::string out;
+};
+
+struct ScreenshotResult {
+  bool ok = false;
+  std::string error;  // when not ok: what went wrong, for the user
+  std::string scene;  // the scene drawn (it may have switched while running)
+  RenderStats stats;
+};
+
+ScreenshotResult TakeScreenshot(Engine& engine, const ScreenshotRequest& request);
+
+}  // namespace tr::frontend
