@@ -20,12 +20,6 @@ SqlitePrefStore::SqlitePrefStore(std::string path, Options options) : path_(std:
   if (file_ && !options_.readOnly) worker_ = std::thread([this] { WorkerLoop(); });
 }
 
-SqlitePrefStore::SqlitePrefStore(MemoryTag) : memoryByChoice_(true) { open_.state = OpenState::InMemoryOnly; }
-
-std::unique_ptr<SqlitePrefStore> SqlitePrefStore::MemoryOnly() {
-  return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(MemoryTag{}));
-}
-
 SqlitePrefStore::~SqlitePrefStore() {
   if (worker_.joinable()) {
     {
@@ -177,7 +171,7 @@ bool SqlitePrefStore::FlushDirty() {
     std::lock_guard lock(mutex_);
     batch.swap(dirty_);
   }
-  if (!file_) return memoryByChoice_;
+  if (!file_) return false;
   if (batch.empty()) return true;
   std::string error;
   if (file_->Apply(batch, error)) {
@@ -203,7 +197,7 @@ void SqlitePrefStore::FlushAsync() {
 }
 
 bool SqlitePrefStore::WaitForAsyncFlush() {
-  if (!worker_.joinable()) return memoryByChoice_ || (file_ && options_.readOnly);
+  if (!worker_.joinable()) return file_ != nullptr;  // read-only: nothing to write
   bool failed;
   {
     std::unique_lock lock(workerMutex_);

@@ -16,6 +16,7 @@
 //  - a file that cannot be opened (permissions, a folder in the way, I/O errors, a
 //    newer format) is left exactly as it is: the store runs in memory and Flush()
 //    reports false.
+// (Tests and headless runs without a store file use MemoryPrefStore instead.)
 // What happened is in OpenStatus(); each problem is also written to the engine's log, on
 // the thread that owns the store (a failure of the worker is logged at the next call).
 #include <chrono>
@@ -65,9 +66,6 @@ class SqlitePrefStore final : public PreferenceStore {
   SqlitePrefStore(const SqlitePrefStore&) = delete;
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
-  // A store that lives in memory only, by choice (tests, tools): Flush() succeeds.
-  static std::unique_ptr<SqlitePrefStore> MemoryOnly();
-
   // $XDG_DATA_HOME/tilerun/prefs.db, else ~/.local/share/tilerun/prefs.db.
   static std::string DefaultPath();
 
@@ -99,9 +97,6 @@ class SqlitePrefStore final : public PreferenceStore {
   std::vector<PrefEntry> Entries() const override;
 
  private:
-  struct MemoryTag {};
-  explicit SqlitePrefStore(MemoryTag);
-
   void Open();
   bool Write(PrefEntry entry);
   bool FlushDirty();
@@ -112,7 +107,6 @@ class SqlitePrefStore final : public PreferenceStore {
   Options options_;
   OpenReport open_;
   std::unique_ptr<PrefFile> file_;  // null when running in memory
-  bool memoryByChoice_ = false;
 
   mutable std::mutex mutex_;  // guards entries_, dirty_, lastError_, unloggedFailures_
   std::map<std::string, PrefEntry> entries_;

@@ -401,7 +401,9 @@ TEST_F(SqlitePrefStoreTest, StoresThatCannotBeUsedAreLeftAsTheyAre) {
       store.SetInt("Level", 1);
       EXPECT_FALSE(store.Flush());
     }
-    if (!before.empty()) EXPECT_EQ(ReadBytes(path_), before);
+    if (!before.empty()) {
+      EXPECT_EQ(ReadBytes(path_), before);
+    }
     EXPECT_TRUE(CorruptFiles().empty());
   }
 }
@@ -424,15 +426,6 @@ TEST_F(SqlitePrefStoreTest, ReadOnlyStoreNeitherCreatesNorMovesAnything) {
   }
   EXPECT_EQ(ReadBytes(path_), std::string(200, 'g'));
   EXPECT_TRUE(CorruptFiles().empty());
-}
-
-TEST(SqlitePrefStoreMemoryOnly, KeepsValuesAndFlushesWithoutAFile) {
-  auto store = SqlitePrefStore::MemoryOnly();
-  store->SetInt("HP", 110);
-  EXPECT_TRUE(store->Flush());
-  store->FlushAsync();
-  EXPECT_TRUE(store->WaitForAsyncFlush());
-  EXPECT_EQ(store->GetInt("HP"), 110);
 }
 
 TEST(SqlitePrefStoreDefaultPath, FollowsTheDataFolderOfTheUser) {
