@@ -269,6 +269,9 @@ TEST_F(SdlInputTest, UnpluggedPadLetsGoAndOtherPadsStay) {
   EXPECT_EQ(input.GetAxis(Axis::Horizontal), 0);
   EXPECT_TRUE(input.GetButton(Button::Run));
   EXPECT_EQ(sdl.GamepadCount(), 1);
+  Feed(PadButton(1, SDL_CONTROLLER_BUTTON_A, true));  // a late event of the unplugged pad
+  Frame();
+  EXPECT_FALSE(input.GetButton(Button::Jump));
 }
 
 TEST_F(SdlInputTest, AddingAPadThatIsNotThereIsHarmless) {

@@ -25,12 +25,13 @@ float SdlInputGamepads::StickValue(int raw) {
   return std::copysign((magnitude - kDeadZone) / (1 - kDeadZone), v);
 }
 
-SdlInputGamepads::Pad& SdlInputGamepads::PadFor(int id) {
+SdlInputGamepads::Pad* SdlInputGamepads::PadFor(int id) {
   for (Pad& p : pads_)
-    if (p.id == id) return p;
+    if (p.id == id) return &p;
+  if (std::find(removed_.begin(), removed_.end(), id) != removed_.end()) return nullptr;
   pads_.push_back({});
   pads_.back().id = id;
-  return pads_.back();
+  return &pads_.back();
 }
 
 void SdlInputGamepads::DeviceAdded(int deviceIndex) {
@@ -38,16 +39,17 @@ void SdlInputGamepads::DeviceAdded(int deviceIndex) {
   SDL_GameController* gc = SDL_GameControllerOpen(deviceIndex);
   if (!gc) return;  // unplugged again before we got to it
   const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
-  Pad& pad = PadFor(id);
-  if (pad.controller) {
+  Pad* pad = PadFor(id);
+  if (!pad || pad->controller) {
     SDL_GameControllerClose(gc);  // SDL announced it twice: keep one reference
     return;
   }
-  pad.controller = gc;
+  pad->controller = gc;
 }
 
 void SdlInputGamepads::DeviceRemoved(int instanceId) {
   auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == instanceId; });
+  removed_.push_back(instanceId);
   if (it == pads_.end()) return;
   if (it->controller) SDL_GameControllerClose(static_cast<SDL_GameController*>(it->controller));
   pads_.erase(it);
@@ -55,7 +57,9 @@ void SdlInputGamepads::DeviceRemoved(int instanceId) {
 }
 
 void SdlInputGamepads::ButtonChanged(int instanceId, int sdlButton, bool down) {
-  Pad& p = PadFor(instanceId);
+  Pad* pad = PadFor(instanceId);
+  if (!pad) return;
+  Pad& p = *pad;
   switch (sdlButton) {
     case SDL_CONTROLLER_BUTTON_A: p.buttons[static_cast<int>(Button::Jump)] = down; break;
     case SDL_CONTROLLER_BUTTON_X: p.buttons[static_cast<int>(Button::Run)] = down; break;
@@ -70,7 +74,9 @@ void SdlInputGamepads::ButtonChanged(int instanceId, int sdlButton, bool down) {
 }
 
 void SdlInputGamepads::AxisMoved(int instanceId, int sdlAxis, int value) {
-  Pad& p = PadFor(instanceId);
+  Pad* pad = PadFor(instanceId);
+  if (!pad) return;
+  Pad& p = *pad;
   if (sdlAxis == SDL_CONTROLLER_AXIS_LEFTX) {
     p.stickX = StickValue(value);
   } else if (sdlAxis == SDL_CONTROLLER_AXIS_LEFTY) {

@@ -44,11 +44,12 @@ class SdlInputGamepads {
     bool left = false, right = false, up = false, down = false;  // the d-pad
     std::array<bool, kButtonCount> buttons{};
   };
-  Pad& PadFor(int id);
+  Pad* PadFor(int id);  // null for a pad that was unplugged
   void Publish();
 
   VirtualInput& input_;
   std::vector<Pad> pads_;
+  std::vector<int> removed_;  // SDL never reuses an instance id: late events of these are dropped
 };
 
 }  // namespace tr::frontend
