@@ -54,7 +54,8 @@ static void SetWait(Routine::Handle h, RoutineRecord::Wait w, double until) {
   const Time& t = Engine::Current().time;
   r.wait = w;
   r.until = until;
-  r.frameSet = t.frameCount();
+  // A wait begun between frames (a creation step at load) ends no sooner than the next frame.
+  r.frameSet = t.insideFrame() ? t.frameCount() : t.frameCount() - 1;
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {

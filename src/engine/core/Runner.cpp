@@ -13,6 +13,7 @@ void Runner::Frame(double unscaledSeconds) {
   Scene& scene = e.scene();
   if (!(unscaledSeconds >= 0)) unscaledSeconds = 0;
 
+  t.insideFrame_ = true;
   // 1. Clocks.
   t.unscaledDeltaTime_ = unscaledSeconds;
   t.unscaledTime_ += unscaledSeconds;
@@ -49,6 +50,7 @@ void Runner::Frame(double unscaledSeconds) {
   scene.FlushDestroys();
   e.scenes().ApplyPendingSwitch();
   ++t.frameCount_;
+  t.insideFrame_ = false;
 }
 
 }  // namespace tr

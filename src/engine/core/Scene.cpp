@@ -398,7 +398,7 @@ void Scene::DeleteObject(GameObject& go) {
 void Scene::UnloadObjects() {
   std::vector<Ref<GameObject>> doomed;
   for (GameObject* r : roots_)
-    if (!r->persistent_) doomed.emplace_back(r);
+    if (!r->persistent_ && !r->awaitingBuild_) doomed.emplace_back(r);  // the scene being built stays
   for (auto& ref : doomed)
     if (GameObject* go = ref.Get()) {
       MarkDestroying(*go);

@@ -34,6 +34,8 @@ class Time {
   // Frames completed before this one; 0 during the first frame.
   int64_t frameCount() const { return frameCount_; }
   bool inFixedTimeStep() const { return inFixedStep_; }
+  // True while the Runner is inside Frame(); false before the first frame and between frames.
+  bool insideFrame() const { return insideFrame_; }
 
   // Frames per second the window loop aims at; -1 is "as fast as the display allows".
   int targetFrameRate() const { return targetFrameRate_; }
@@ -49,6 +51,7 @@ class Time {
   int64_t frameCount_ = 0;
   int targetFrameRate_ = -1;
   bool inFixedStep_ = false;
+  bool insideFrame_ = false;
 };
 
 }  // namespace tr
