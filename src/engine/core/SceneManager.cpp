@@ -72,6 +72,7 @@ static bool SwitchTo(Engine& engine, const std::string& name, int buildIndex, co
     return Fail(error, why);
   }
   scene.UnloadObjects();
+  for (size_t i = 0; i < scene.systems().size(); ++i) scene.systems()[i]->OnSceneUnloaded();
   scene.SetLoaded(name, buildIndex);
   scene.EndBuild();
   for (size_t i = 0; i < scene.systems().size(); ++i) scene.systems()[i]->OnSceneLoaded();

@@ -16,6 +16,9 @@ class SceneSystem {
   virtual void OnFrameEnd() {}
   // After a scene file has been loaded and its creation steps have run.
   virtual void OnSceneLoaded() {}
+  // During a scene switch: the old scene's objects are gone and the new scene's creation
+  // steps have not run yet (physics resets its layer pairs here).
+  virtual void OnSceneUnloaded() {}
 
  protected:
   Scene* scene_ = nullptr;  // set by Scene::System before first use
