@@ -1,0 +1,99 @@
+#include "tiled/TmxMap.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/components/MeshRenderer.h"
+#include "tiled/ResourceFolder.h"
+#include "tiled/TmxError.h"
+#include "tiled/TmxReader.h"
+
+namespace tr::tiled {
+
+namespace fs = std::filesystem;
+
+TmxMap::TmxMap(const std::string& mapText, const fs::path& resourceFolder, const fs::path& assetFolder,
+               GameObject& parent, Color material, int sortingOrder, bool /*uniqueTiles*/,
+               const LoadedCallback& onLoaded, const TmxLoaderSettings& settings)
+    : settings_(settings) {
+  try {
+    ResourceFolder resources(resourceFolder);
+    document_ = std::make_unique<TmxDocument>(ReadTmx(mapText, resources, "map"));
+  } catch (const std::exception& e) {
+    errors_.push_back(e.what());
+    Log::Error(std::string("Tile map not loaded: ") + e.what());
+    return;
+  }
+  BuildTileLayers(assetFolder, parent, material, sortingOrder);
+  if (onLoaded) onLoaded(*this);
+}
+
+TmxMap::~TmxMap() = default;
+
+void TmxMap::BuildTileLayers(const fs::path& assetFolder, GameObject& parent, Color material, int sortingOrder) {
+  const TmxDocument& map = *document_;
+  std::error_code ec;
+  fs::path assets = fs::weakly_canonical(assetFolder, ec);
+  std::vector<FlatLayer> layers = FlattenLayers(map);
+  for (size_t index = 0; index < layers.size(); ++index) {
+    const FlatLayer& f = layers[index];
+    const TmxLayer& l = *f.layer;
+    if (l.kind != LayerKind::Tile || !f.visible) continue;
+    GameObject& go = parent.scene().CreateObject(l.name, &parent.transform());
+    tileLayers_.push_back(&go);
+    // One mesh per tileset the layer uses, in first-use order.
+    std::map<const TmxTileset*, MeshRenderer*> meshes;
+    for (int row = 0; row < l.height; ++row) {
+      for (int col = 0; col < l.width; ++col) {
+        uint32_t raw = l.gids[static_cast<size_t>(row) * l.width + col];
+        const TmxTileset* ts = map.TilesetForGid(raw);
+        if (!ts) continue;
+        MeshRenderer*& mesh = meshes[ts];
+        if (!mesh) {
+          mesh = &go.AddComponent<MeshRenderer>();
+          mesh->texture = ts->image.path.lexically_relative(assets).generic_string();
+          mesh->sortingOrder = sortingOrder + static_cast<int>(index);
+          mesh->color = Color{material.r, material.g, material.b, material.a * f.opacity};
+        }
+        int id = static_cast<int>((raw & kGidMask) - ts->firstGid);
+        float tw = float(ts->tileWidth), th = float(ts->tileHeight);
+        bool fd = raw & kFlipDiagonal, fh = raw & kFlipHorizontal, fv = raw & kFlipVertical;
+        float dw = fd ? th : tw, dh = fd ? tw : th;
+        // Map pixels: tiles stand on the bottom-left corner of their cell.
+        float left = float((l.originX + col) * map.tileWidth + ts->tileOffsetX) + f.offsetX;
+        float top = float((l.originY + row + 1) * map.tileHeight) - th + float(ts->tileOffsetY) + f.offsetY;
+        if (fd) {
+          left += (tw - th) / 2;
+          top += (th - tw) / 2;
+        }
+        float iw = float(ts->image.width > 0 ? ts->image.width : ts->SourceX(ts->columns - 1) + ts->tileWidth);
+        float ih = float(ts->image.height > 0 ? ts->image.height : ts->SourceY(ts->tileCount - 1) + ts->tileHeight);
+        float sx0 = float(ts->SourceX(id)), sy0 = float(ts->SourceY(id));
+        int base = static_cast<int>(mesh->vertices.size());
+        const Vec2 corners[4] = {{0, 0}, {dw, 0}, {dw, dh}, {0, dh}};
+        for (Vec2 c : corners) {
+          Vec2 world = ToWorld({left + c.x, top + c.y});
+          mesh->vertices.push_back({world.x, world.y, 0});
+          float su = fh ? dw - c.x : c.x, sv = fv ? dh - c.y : c.y;
+          float sx = fd ? sv : su, sy = fd ? su : sv;
+          mesh->uv.push_back({(sx0 + sx) / iw, (sy0 + sy) / ih});
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) mesh->indices.push_back(base + k);
+      }
+    }
+  }
+}
+
+std::vector<ObjectColliders> TmxMap::ColliderOutlines(const std::string& layerName) const {
+  if (document_)
+    for (const FlatLayer& f : FlattenLayers(*document_))
+      if (f.layer->kind == LayerKind::Object && f.layer->name == layerName)
+        return BuildLayerColliders(*document_, f, settings_);
+  Log::Warning("There's no Layer \"" + layerName + "\" in tile map.");
+  return {};
+}
+
+}  // namespace tr::tiled

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "TiledTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/components/MeshRenderer.h"
+#include "tiled/TmxMap.h"
+
+namespace tr::tiled {
+namespace {
+
+using test::MapsDir;
+
+class TmxMapBuild : public ::testing::Test {
+ protected:
+  Engine engine{EngineSettings{MapsDir(), 1, 0.02f}};
+  GameObject& parent = engine.scene().CreateObject("Level");
+  LogCapture log;
+};
+
+TEST_F(TmxMapBuild, BuildsOneMeshPerTileLayerAndCallsBackOnce) {
+  int calls = 0;
+  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "external.tmx"), MapsDir(), MapsDir(), parent, Color{}, 10, false,
+             [&](TmxMap& m) { ++calls; EXPECT_TRUE(m.IsLoaded()); }, {});
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(map.TileLayerObjects().size(), 2u);
+  GameObject& ground = *map.TileLayerObjects()[0];
+  EXPECT_EQ(ground.name, "Ground");
+  EXPECT_EQ(&ground.transform().parent()->gameObject(), &parent);
+  auto meshes = ground.GetComponents<MeshRenderer>();
+  ASSERT_EQ(meshes.size(), 1u);
+  EXPECT_EQ(meshes[0]->texture, "tiles.png");
+  EXPECT_EQ(meshes[0]->sortingOrder, 10);
+  EXPECT_EQ(meshes[0]->indices.size(), 14u * 6);
+  EXPECT_TRUE(meshes[0]->IsValid());
+  // The first tile (gid 1 at cell 1,1): 16 px tiles are half a unit, y up.
+  EXPECT_FLOAT_EQ(meshes[0]->vertices[0].x, 0.5f);
+  EXPECT_FLOAT_EQ(meshes[0]->vertices[0].y, -0.5f);
+  EXPECT_FLOAT_EQ(meshes[0]->uv[0].x, 1.0f / 72);
+  auto keyed = map.TileLayerObjects()[1]->GetComponents<MeshRenderer>();
+  ASSERT_EQ(keyed.size(), 1u);
+  EXPECT_EQ(keyed[0]->sortingOrder, 11);
+}
+
+TEST_F(TmxMapBuild, ABadMapBuildsNothingAndSaysWhy) {
+  int calls = 0;
+  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "bad/gid.tmx"), MapsDir() / "bad", MapsDir(), parent, Color{}, 0,
+             false, [&](TmxMap&) { ++calls; }, {});
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(map.IsLoaded());
+  ASSERT_EQ(map.Errors().size(), 1u);
+  EXPECT_NE(map.Errors()[0].find("map:6: <layer name=\"Bad\">"), std::string::npos) << map.Errors()[0];
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "beyond every tileset"));
+  EXPECT_TRUE(parent.transform().children().empty());
+}
+
+TEST_F(TmxMapBuild, MissingObjectLayerWarnsExactly) {
+  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "colliders.tmx"), MapsDir(), MapsDir(), parent, Color{}, 0, false,
+             nullptr, {});
+  EXPECT_EQ(map.ColliderOutlines("physics").size(), 11u);
+  EXPECT_EQ(map.ColliderOutlines("trap").size(), 1u);
+  EXPECT_TRUE(map.ColliderOutlines("water").empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning, "There's no Layer \"water\" in tile map."), 1);
+}
+
+}  // namespace
+}  // namespace tr::tiled
