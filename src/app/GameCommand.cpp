@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Commands.h"
+#include "app/HeadlessRun.h"
 
 namespace tr::app {
 
@@ -15,8 +16,24 @@ Command AddGameCommand(CLI::App& app, GlobalOptions& g) {
   app.add_flag("--touch", g.touch, "Show the touch controls on a desktop");
   app.add_option("--record", g.recordPath, "Write the player's inputs to this script file");
   Command c;
-  c.run = [] {
-    std::cerr << "tilerun: the game is not built yet\n";
+  c.run = [&g] {
+    if (g.headless) {
+      if (g.frames < 0) {
+        std::cerr << "tilerun: --headless needs --frames N (the number of frames to run)\n";
+        return 2;
+      }
+      HeadlessRequest r;
+      r.scene = g.scene;
+      r.frames = g.frames;
+      r.json = g.json;
+      if (g.level >= 0) {
+        r.level = g.level;
+        if (r.scene.empty()) r.scene = "Game";
+      }
+      return RunHeadless(g, r, std::cout, std::cerr);
+    }
+    // The window branch.
+    std::cerr << "tilerun: the window is not wired yet; use --headless --frames N\n";
     return 2;
   };
   return c;
