@@ -1,0 +1,133 @@
+// CharacterBehavior: the triggers the character meets, and the hidden-area passage.
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/components/SpriteRenderer.h"
+#include "kit/KitPhysics.h"
+#include "engine/physics/LayerMask.h"
+#include "kit/CharacterBehavior.h"
+#include "kit/CharacterController2D.h"
+#include "kit/CharacterSounds.h"
+#include "kit/ControllerPhysicsVolume2D.h"
+#include "kit/HiddenObject.h"
+#include "kit/LevelHooks.h"
+
+namespace tr::kit {
+
+namespace {
+constexpr float kSinkSeconds = 2.f;
+constexpr float kSinkDepth = 10.f;
+constexpr float kLandingFromViewLeft = 3.8f;
+constexpr float kReturnDropHeight = 5.f;
+
+bool IsTrap(const GameObject& object) {
+  const Transform* parent = object.transform().parent();
+  return parent && parent->gameObject().name == "trap";
+}
+}  // namespace
+
+void CharacterBehavior::OnTriggerEnter2D(Collider2D& other) {
+  GameObject& object = KitPhysics::ObjectOf(other);
+  if (IsTrap(object)) {
+    if (!BehaviorState.IsDead) LevelHooks::Current().KillPlayer(*this);
+    return;
+  }
+  if (auto* marker = object.GetComponent<HiddenObject>()) {
+    canGoThrough = true;
+    posXGoThrough = object.transform().position().x;
+    _hiddenType = marker->currentType;
+  }
+  if (auto* volume = object.GetComponent<ControllerPhysicsVolume2D>()) {
+    override_ = volume->BehaviorParameters;
+    if (controller_) controller_->SetOverrideParameters(volume->ControllerParameters);
+    BehaviorState.Diving = true;
+  }
+}
+
+void CharacterBehavior::OnTriggerExit2D(Collider2D& other) {
+  GameObject& object = KitPhysics::ObjectOf(other);
+  // An obstacle the player has passed through becomes solid behind it.
+  if (object.tag == "EnemyObstacle" && !BehaviorState.IsDead) {
+    const int platforms = LayerMask::NameToLayer("Platforms");
+    if (platforms >= 0) object.SetLayer(platforms);
+  }
+  if (object.GetComponent<HiddenObject>()) canGoThrough = false;
+  if (object.GetComponent<ControllerPhysicsVolume2D>()) {
+    override_.reset();
+    if (controller_) controller_->ResetParameters();
+    BehaviorState.Diving = false;
+  }
+}
+
+// --- Hidden-area passage -----------------------------------------------------------------
+
+void CharacterBehavior::GoEnter() {
+  if (!canGoThrough || goThrough || BehaviorState.IsDead) return;
+  CharacterSounds::Current().PlayCharacterGoDown();
+  StartRoutine(GoThroughCo());
+}
+
+Routine CharacterBehavior::GoThroughCo() {
+  goThrough = true;
+  BehaviorState.CanMoveFreely = false;
+  if (controller_) {
+    controller_->SetForce({});
+    controller_->CollisionsOff();
+    controller_->GravityActive(false);
+  }
+  if (sprite_) sprite_->sortingOrder = -1;
+  const Vec3 here = transform().position();
+  const Vec3 from{posXGoThrough, here.y, here.z};
+  const Vec3 to{posXGoThrough, here.y - kSinkDepth, here.z};
+  float fraction = 0;
+  while (true) {
+    fraction = std::min(1.f, fraction + Engine::Current().time.deltaTime() / kSinkSeconds);
+    transform().SetPosition(from + (to - from) * fraction);
+    if (fraction >= 1.f) break;
+    co_await NextFrame();
+  }
+  goThrough = false;
+  Arrive();
+}
+
+void CharacterBehavior::Arrive() {
+  LevelHooks& level = LevelHooks::Current();
+  level.CameraFollowsPlayer(false);
+  if (sprite_) sprite_->sortingOrder = 1;
+  const float width = level.CameraBoundsWidth();
+  const Vec3 camera = level.CameraPosition();
+  const Vec3 fall = level.FallPosition();
+  const Vec3 spawn = level.SpawnPosition();
+  Vec3 landing;
+  if (_hiddenType == HiddenObject::TYPE::ENTER) {
+    CharacterSounds::Current().PlayBonusMusic();
+    level.ChangeBackground();
+    level.JumpCamera({fall.x + width * 0.5f - kLandingFromViewLeft, camera.y, camera.z});
+    landing = fall;
+  } else {
+    CharacterSounds::Current().PlayMainMusic();
+    level.RevertBackground();
+    level.JumpCamera({spawn.x + width * 0.5f - kLandingFromViewLeft, camera.y, camera.z});
+    landing = {spawn.x, spawn.y + kReturnDropHeight, spawn.z};
+  }
+  if (controller_) {
+    controller_->CollisionsOn();
+    controller_->GravityActive(true);
+    controller_->SetForce({});
+    controller_->Teleport(landing);
+  } else {
+    transform().SetPosition(landing);
+  }
+  BehaviorState.CanMoveFreely = true;
+  // Inside the bonus area the camera follows only when the area lies a view or more away
+  // from the return point; a small area next to it keeps its still view.
+  if (_hiddenType == HiddenObject::TYPE::ENTER) {
+    if (std::fabs(spawn.x - fall.x) >= width) level.CameraFollowsPlayer(true);
+  } else {
+    level.CameraFollowsPlayer(true);
+  }
+}
+
+}  // namespace tr::kit

@@ -1,0 +1,398 @@
+// The player character in a small level: jumps, speeds, death and respawn, damage, traps,
+// obstacles, forms, the hidden-area passage and physics volumes.
+#include "kit/CharacterBehavior.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/KitPhysics.h"
+#if TILERUN_KIT_PHYSICS_CONNECTED
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "KitWorld.h"
+#include "engine/core/Transform.h"
+#include "engine/core/components/Animator.h"
+#include "engine/core/components/SpriteRenderer.h"
+#include "engine/physics/LayerMask.h"
+#include "kit/CharacterSounds.h"
+#include "kit/ControllerPhysicsVolume2D.h"
+#include "kit/HiddenObject.h"
+#include "kit/KitPhysics.h"
+#include "kit/LevelHooks.h"
+#include "kit/RaycastController2D.h"
+
+namespace tr::kit::test {
+namespace {
+
+// Records what the character asks of the level.
+class FakeLevel : public LevelHooks {
+ public:
+  FakeLevel() { Register(this); }
+  ~FakeLevel() override { Unregister(this); }
+  void KillPlayer(CharacterBehavior& c) override {
+    ++kills;
+    c.Kill();
+  }
+  Vec3 FallPosition() const override { return fall; }
+  Vec3 SpawnPosition() const override { return spawn; }
+  Vec3 FirstEnemyObstacle() const override { return obstacle; }
+  void CameraFollowsPlayer(bool f) override { calls.push_back(f ? "follow" : "stop"); }
+  void JumpCamera(Vec3 p) override {
+    calls.push_back("jump");
+    camera = p;
+  }
+  Vec3 CameraPosition() const override { return camera; }
+  float CameraBoundsWidth() const override { return 20; }
+  void ChangeBackground() override { calls.push_back("bonus background"); }
+  void RevertBackground() override { calls.push_back("level background"); }
+
+  int kills = 0;
+  Vec3 fall, spawn, obstacle, camera{0, 4, -10};
+  std::vector<std::string> calls;
+};
+
+class Sounds : public CharacterSounds {
+ public:
+  Sounds() { Register(this); }
+  ~Sounds() override { Unregister(this); }
+  void PlayCharacterGoDown() override { played.push_back("go down"); }
+  void PlayBonusMusic() override { played.push_back("bonus music"); }
+  void PlayMainMusic() override { played.push_back("main music"); }
+  void PlayOutOfTime() override { played.push_back("out of time"); }
+  void MuteLevelMusic(bool m) override { played.push_back(m ? "mute" : "unmute"); }
+  std::vector<std::string> played;
+};
+
+class CharacterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.Ground({0, -0.5f}, {200, 1});
+    player = &world.Player({0, 0.05f, 0});
+    ASSERT_TRUE(world.Settle());
+  }
+  Vec3 Feet() { return world.PlayerObject().transform().position(); }
+  RaycastController2D& Ctrl() { return world.Controller(); }
+
+  FakeLevel level;
+  Sounds sounds;
+  KitWorld world;
+  CharacterBehavior* player = nullptr;
+};
+
+TEST_F(CharacterTest, JumpStartsAtTheDefaultSpeedAndPeaksAtJumpHeight) {
+  player->JumpStart();
+  EXPECT_NEAR(Ctrl().Speed().y, std::sqrt(2 * 3.025f * 15), 1e-4f);
+  EXPECT_NEAR(Ctrl().Speed().y, 9.53f, 0.01f);
+  float top = 0;
+  for (int i = 0; i < 80; ++i) {
+    world.Steps(1);
+    top = std::max(top, Feet().y);
+  }
+  EXPECT_NEAR(top, 3.025f, 0.12f);  // the fixed step shaves a little off the ideal parabola
+  EXPECT_TRUE(Ctrl().State().IsGrounded());
+  EXPECT_EQ(player->BehaviorState.NumberOfJumpsLeft, 3);
+}
+
+TEST_F(CharacterTest, ReleasingEarlyGivesALowerJump) {
+  player->JumpStart();
+  world.Steps(6);  // past JumpMinimumAirTime
+  player->JumpStop();
+  float top = 0;
+  for (int i = 0; i < 80; ++i) {
+    world.Steps(1);
+    top = std::max(top, Feet().y);
+  }
+  EXPECT_LT(top, 2.5f);
+  EXPECT_GT(top, 0.8f);
+}
+
+TEST_F(CharacterTest, WalkAndRunSpeedsAreReachedThroughAcceleration) {
+  player->SetHorizontalMove(1);
+  world.Steps(1);
+  EXPECT_GT(Ctrl().Speed().x, 0);
+  EXPECT_LT(Ctrl().Speed().x, 8) << "not at once";
+  world.Steps(60);
+  EXPECT_FLOAT_EQ(Ctrl().Speed().x, 8);
+  player->RunStart();
+  EXPECT_TRUE(player->BehaviorState.Running);
+  world.Steps(60);
+  EXPECT_FLOAT_EQ(Ctrl().Speed().x, 16);
+  player->RunStop();
+  world.Steps(60);
+  EXPECT_FLOAT_EQ(Ctrl().Speed().x, 8);
+  player->SetHorizontalMove(0);
+  world.Steps(60);
+  EXPECT_EQ(Ctrl().Speed().x, 0);
+}
+
+TEST_F(CharacterTest, JumpRules) {
+  // Three jumps before touching the ground again; the fourth press does nothing.
+  player->JumpStart();
+  for (int jump = 2; jump <= 3; ++jump) {
+    world.Steps(10);
+    player->JumpStart();
+    EXPECT_NEAR(Ctrl().Speed().y, 9.53f, 0.01f) << "jump " << jump;
+  }
+  world.Steps(10);
+  const float before = Ctrl().Speed().y;
+  player->JumpStart();
+  EXPECT_EQ(Ctrl().Speed().y, before);
+  EXPECT_EQ(player->BehaviorState.NumberOfJumpsLeft, 0);
+
+  player->DefaultBehaviorParameters.JumpRestrictions = JumpBehavior::CantJump;
+  world.Steps(200);
+  player->JumpStart();
+  EXPECT_LE(Ctrl().Speed().y, 0);
+}
+
+TEST_F(CharacterTest, JumpPressJustBeforeLandingJumpsOnLanding) {
+  player->JumpStart();
+  world.Steps(5);
+  player->JumpStop();
+  // Fall back; press when just above the ground.
+  for (int i = 0; i < 200 && !(Ctrl().Speed().y < 0 && Feet().y < 0.4f); ++i) world.Steps(1);
+  player->JumpStart();
+  world.Steps(8);
+  EXPECT_GT(Feet().y, 0.5f) << "the remembered press jumped on landing";
+}
+
+TEST_F(CharacterTest, CoyoteTimeAllowsAJumpJustAfterALedge) {
+  KitWorld ledgeWorld;
+  ledgeWorld.Ground({-5, -0.5f}, {10, 1});
+  CharacterBehavior& c = ledgeWorld.Player({-1, 0.05f, 0});
+  ASSERT_TRUE(ledgeWorld.Settle());
+  c.SetHorizontalMove(1);
+  for (int i = 0; i < 200 && ledgeWorld.Controller().State().IsGrounded(); ++i) ledgeWorld.Steps(1);
+  ledgeWorld.Steps(2);
+  ASSERT_FALSE(ledgeWorld.Controller().State().IsGrounded());
+  c.JumpStart();
+  EXPECT_NEAR(ledgeWorld.Controller().Speed().y, 9.53f, 0.01f);
+}
+
+TEST_F(CharacterTest, KillAndRespawn) {
+  GameObject& obstacle = world.Trigger({30, 1}, {1, 2}, "Obstacle");
+  obstacle.tag = "EnemyObstacle";
+  obstacle.SetLayer(LayerMask::NameToLayer("Platforms"));
+  level.obstacle = {30, 1, 0};
+  player->Kill();
+  EXPECT_TRUE(player->BehaviorState.IsDead);
+  EXPECT_EQ(player->Health, 0);
+  EXPECT_EQ(Ctrl().Speed(), Vec2(0, 20));
+  EXPECT_FALSE(Ctrl().CollisionsEnabled());
+  EXPECT_EQ(obstacle.layer(), LayerMask::NameToLayer("Default"));
+  EXPECT_EQ(sounds.played, (std::vector<std::string>{"mute", "out of time"}));
+  world.Steps(100);
+  EXPECT_LT(Feet().y, -5) << "the body falls through the level";
+
+  player->IsFacingRight = false;
+  player->Health = 3;
+  player->RespawnAt({4, 2, 0});
+  EXPECT_FALSE(player->BehaviorState.IsDead);
+  EXPECT_TRUE(player->IsFacingRight);
+  EXPECT_EQ(player->Health, 100);
+  EXPECT_EQ(Feet(), Vec3(4, 2, 0));
+  EXPECT_TRUE(world.Settle());
+  EXPECT_NEAR(Feet().y, 0, 0.05f);
+}
+
+TEST_F(CharacterTest, TakeDamageHurtsBrieflyAndKillsBelowOne) {
+  player->TakeDamage(10, nullptr);
+  EXPECT_EQ(player->Health, 90);
+  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(9, 12));
+  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(9, 13));
+  world.Steps(20);  // 0.4 s
+  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(9, 12));
+  world.Steps(7);
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 12));
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 13));
+  EXPECT_EQ(level.kills, 0);
+
+  player->TakeDamage(89, nullptr);
+  EXPECT_EQ(level.kills, 0) << "1 health left still lives";
+  player->TakeDamage(1, nullptr);
+  EXPECT_EQ(level.kills, 1);
+  EXPECT_TRUE(player->BehaviorState.IsDead);
+}
+
+TEST_F(CharacterTest, TrapContactKillsThroughTheLevel) {
+  GameObject& trap = world.scene().CreateObject("trap");
+  world.Trigger({3, 0.5f}, {1, 1}, "Spikes", &trap.transform());
+  player->SetHorizontalMove(1);
+  world.Steps(40);
+  EXPECT_EQ(level.kills, 1);
+  EXPECT_TRUE(player->BehaviorState.IsDead);
+}
+
+TEST_F(CharacterTest, ObstacleTurnsSolidOnceThePlayerHasLeftIt) {
+  GameObject& obstacle = world.Trigger({3, 1}, {0.5f, 2}, "Obstacle");
+  obstacle.tag = "EnemyObstacle";
+  player->SetHorizontalMove(1);
+  world.Steps(20);
+  EXPECT_NE(obstacle.layer(), LayerMask::NameToLayer("Platforms")) << "still inside";
+  world.Steps(40);
+  EXPECT_GT(Feet().x, 4);
+  EXPECT_EQ(obstacle.layer(), LayerMask::NameToLayer("Platforms"));
+  // Walking back: it is a wall now.
+  player->SetHorizontalMove(-1);
+  world.Steps(80);
+  EXPECT_GT(Feet().x, 3.2f);
+}
+
+TEST_F(CharacterTest, FormsChangeTheBoxAndGrantAGrace) {
+  struct Case {
+    void (CharacterBehavior::*power)();
+    CharacterBehavior::STATE form;
+    float height;
+  };
+  const Case cases[] = {{&CharacterBehavior::GetMushroom, CharacterBehavior::STATE::MUSHROOM, 1.8f},
+                        {&CharacterBehavior::GetFlower, CharacterBehavior::STATE::FLOWER, 1.8f},
+                        {&CharacterBehavior::RevertToNormal, CharacterBehavior::STATE::NORMAL, 0.9f}};
+  for (const Case& c : cases) {
+    (player->*c.power)();
+    EXPECT_EQ(player->currentState, c.form);
+    EXPECT_TRUE(player->hidenState);
+    EXPECT_NEAR(KitPhysics::BoxOf(world.PlayerObject()).half.y * 2, c.height, 1e-4f);
+    world.Steps(45);
+    EXPECT_TRUE(player->hidenState) << "lasts a second";
+    world.Steps(10);
+    EXPECT_FALSE(player->hidenState);
+    EXPECT_TRUE(world.Settle());
+  }
+}
+
+TEST_F(CharacterTest, FormChangeFlickersWhiteAndSetsTheAnimationAfterASecond) {
+  auto& animator = world.PlayerObject().AddComponent<Animator>();
+  animator.bools = {"Die", "Mushroom", "Flower"};
+  player->Awake();  // pick up the animator added after creation
+  player->GetFlower();
+  auto* sprite = world.PlayerObject().GetComponent<SpriteRenderer>();
+  EXPECT_NEAR(sprite->color.a, 50.f / 255.f, 1e-4f);
+  EXPECT_FALSE(animator.GetBool("Flower"));
+  world.Steps(55);
+  EXPECT_TRUE(animator.GetBool("Flower"));
+  EXPECT_FALSE(animator.GetBool("Mushroom"));
+  EXPECT_EQ(sprite->color.a, 1);
+}
+
+TEST_F(CharacterTest, StarShieldsForTwentySeconds) {
+  player->GetStar();
+  EXPECT_TRUE(player->hasShield);
+  world.Steps(995);
+  EXPECT_TRUE(player->hasShield);
+  world.Steps(10);
+  EXPECT_FALSE(player->hasShield);
+}
+
+TEST_F(CharacterTest, HiddenPassageIntoTheBonusAreaAndBack) {
+  level.fall = {200, 5, 0};
+  level.spawn = {120, 0, 0};
+  world.Ground({200, 3.5f}, {10, 1}, "BonusFloor");
+  GameObject& entry = world.Trigger({0.4f, 0.5f}, {1, 1}, "Entry");
+  entry.AddComponent<HiddenObject>().currentType = HiddenObject::TYPE::ENTER;
+  world.Steps(2);
+  ASSERT_TRUE(player->canGoThrough);
+  EXPECT_FLOAT_EQ(player->posXGoThrough, 0.4f);
+  const float startY = Feet().y;
+  player->GoEnter();
+  EXPECT_TRUE(player->goThrough);
+  EXPECT_EQ(sounds.played.back(), "go down");
+  world.Steps(50);  // 1 s: halfway down
+  EXPECT_NEAR(Feet().y, startY - 5, 0.3f);
+  EXPECT_FLOAT_EQ(Feet().x, 0.4f);
+  world.Steps(55);
+  EXPECT_FALSE(player->goThrough);
+  EXPECT_EQ(level.calls, (std::vector<std::string>{"stop", "bonus background", "jump", "follow"}));
+  EXPECT_FLOAT_EQ(level.camera.x, 206.2f);
+  EXPECT_EQ(level.camera.y, 4);
+  EXPECT_EQ(sounds.played.back(), "bonus music");
+  EXPECT_TRUE(world.Settle());
+  EXPECT_NEAR(Feet().x, 200, 0.01f);
+
+  // Back out through an exit marker right here.
+  level.calls.clear();
+  GameObject& exit = world.Trigger({200, 4.5f}, {1, 1}, "Exit");
+  exit.AddComponent<HiddenObject>().currentType = HiddenObject::TYPE::EXIT;
+  world.Steps(2);
+  player->GoEnter();
+  world.Steps(110);
+  EXPECT_EQ(level.calls, (std::vector<std::string>{"stop", "level background", "jump", "follow"}));
+  EXPECT_FLOAT_EQ(level.camera.x, 126.2f);
+  EXPECT_EQ(sounds.played.back(), "main music");
+}
+
+TEST_F(CharacterTest, BonusAreaNextToTheReturnPointKeepsTheCameraStill) {
+  level.fall = {200, 5, 0};
+  level.spawn = {210, 0, 0};
+  GameObject& entry = world.Trigger({0, 0.5f}, {1, 1}, "Entry");
+  entry.AddComponent<HiddenObject>();
+  world.Steps(2);
+  player->GoEnter();
+  world.Steps(110);
+  EXPECT_EQ(level.calls, (std::vector<std::string>{"stop", "bonus background", "jump"}));
+}
+
+TEST_F(CharacterTest, DownAfterLeavingAMarkerDoesNothing) {
+  world.Trigger({0, 0.5f}, {1, 1}, "Entry").AddComponent<HiddenObject>();
+  world.Steps(2);
+  ASSERT_TRUE(player->canGoThrough);
+  player->SetHorizontalMove(1);
+  world.Steps(40);
+  EXPECT_FALSE(player->canGoThrough);
+  player->GoEnter();
+  EXPECT_FALSE(player->goThrough);
+}
+
+TEST_F(CharacterTest, PhysicsVolumeOverridesWhileInside) {
+  GameObject& water = world.Trigger({5, 1}, {4, 4}, "Water");
+  auto& volume = water.AddComponent<ControllerPhysicsVolume2D>();
+  volume.ControllerParameters.Gravity = -3;
+  volume.BehaviorParameters.NumberOfJumps = 7;
+  player->SetHorizontalMove(1);
+  for (int i = 0; i < 100 && !player->BehaviorState.Diving; ++i) world.Steps(1);
+  EXPECT_TRUE(player->BehaviorState.Diving);
+  EXPECT_EQ(Ctrl().Parameters().Gravity, -3);
+  EXPECT_EQ(player->Parameters().NumberOfJumps, 7);
+  world.Steps(80);
+  EXPECT_FALSE(player->BehaviorState.Diving);
+  EXPECT_EQ(Ctrl().Parameters().Gravity, -15);
+  EXPECT_EQ(player->Parameters().NumberOfJumps, 3);
+}
+
+// The water body hands back a saved jump count when the character leaves it in the air;
+// the character keeps it until it lands.
+TEST_F(CharacterTest, JumpCountSetFromOutsideHoldsInTheAir) {
+  player->JumpStart();
+  world.Steps(5);
+  player->BehaviorState.NumberOfJumpsLeft = 2;
+  world.Steps(3);
+  EXPECT_EQ(player->BehaviorState.NumberOfJumpsLeft, 2);
+  player->JumpStart();
+  player->JumpStart();
+  EXPECT_EQ(player->BehaviorState.NumberOfJumpsLeft, 0);
+}
+
+TEST_F(CharacterTest, FrameNamesFollowFormAndPose) {
+  world.Steps(1);
+  EXPECT_EQ(player->FrameName(), "c00_small_idle");
+  player->JumpStart();
+  world.Steps(2);
+  EXPECT_EQ(player->FrameName(), "c00_small_jump");
+  world.Steps(100);
+  player->GetMushroom();
+  player->SetHorizontalMove(1);
+  world.Steps(10);
+  EXPECT_EQ(player->FrameName().rfind("c00_big_walk_", 0), 0u) << player->FrameName();
+  EXPECT_EQ(world.PlayerObject().GetComponent<SpriteRenderer>()->sprite.rfind("player:c00_big_", 0), 0u);
+}
+
+TEST_F(CharacterTest, FinishLevelDeactivatesTheCharacter) {
+  player->FinishLevel();
+  EXPECT_FALSE(world.PlayerObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace tr::kit::test
+
+#endif  // TILERUN_KIT_PHYSICS_CONNECTED

@@ -1,0 +1,205 @@
+// The ray-cast controller through real colliders: landing, slopes, walls, ceilings,
+// riding platforms and fast bodies.
+#include "kit/CharacterController2D.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/KitPhysics.h"
+#if TILERUN_KIT_PHYSICS_CONNECTED
+
+#include <cmath>
+
+#include "KitWorld.h"
+#include "engine/core/Transform.h"
+#include "kit/CharacterBehavior.h"
+#include "kit/RaycastController2D.h"
+
+namespace tr::kit::test {
+namespace {
+
+class ControllerTest : public ::testing::Test {
+ protected:
+  KitWorld world;
+  Vec3 Feet() { return world.PlayerObject().transform().position(); }
+};
+
+TEST_F(ControllerTest, LandsOnFlatGroundAndStaysPut) {
+  world.Ground({0, -0.5f}, {40, 1});
+  world.Player({0, 3, 0});
+  ASSERT_TRUE(world.Settle());
+  const Vec3 rest = Feet();
+  EXPECT_NEAR(rest.y, 0, 0.05f);
+  for (int i = 0; i < 60; ++i) {
+    world.Steps(1);
+    EXPECT_TRUE(world.Controller().State().IsGrounded());
+    EXPECT_NEAR(Feet().y, rest.y, 1e-4f);
+  }
+  EXPECT_EQ(world.Controller().Speed().y, 0);
+}
+
+struct SlopeCase {
+  float angle;
+};
+
+class SlopeTest : public ControllerTest, public ::testing::WithParamInterface<SlopeCase> {};
+
+TEST_P(SlopeTest, IdleOnSlopeWithoutJitter) {
+  const float angle = GetParam().angle;
+  world.Ground({-10, -0.5f}, {20, 1});
+  world.Ramp({0, 0}, angle, 12);
+  world.Player({5, 8, 0});
+  ASSERT_TRUE(world.Settle());
+  world.Steps(5);
+  const Vec3 rest = Feet();
+  for (int i = 0; i < 100; ++i) {
+    world.Steps(1);
+    ASSERT_TRUE(world.Controller().State().IsGrounded()) << "step " << i;
+    EXPECT_NEAR(Feet().x, rest.x, 1e-4f);
+    EXPECT_NEAR(Feet().y, rest.y, 1e-4f);
+  }
+  EXPECT_NEAR(world.Controller().State().SlopeAngle, angle, 1.0f);
+}
+
+TEST_P(SlopeTest, WalksUpAndDownStayingOnTheSurface) {
+  const float angle = GetParam().angle;
+  const float slope = std::tan(angle * 3.14159265f / 180.f);
+  world.Ground({-10, -0.5f}, {20, 1});
+  world.Ramp({0, 0}, angle, 12);
+  world.Ground({22, 12 * slope - 0.5f}, {20, 1});
+  CharacterBehavior& player = world.Player({-3, 1, 0});
+  ASSERT_TRUE(world.Settle());
+  player.SetHorizontalMove(1);
+  float lastX = Feet().x;
+  int airborne = 0;
+  for (int i = 0; i < 150 && Feet().x < 10; ++i) {
+    world.Steps(1);
+    if (!world.Controller().State().IsGrounded()) ++airborne;
+    EXPECT_GE(Feet().x, lastX - 1e-4f) << "never pushed back while walking up";
+    lastX = Feet().x;
+  }
+  EXPECT_GT(Feet().x, 5) << "walked up the ramp";
+  EXPECT_EQ(airborne, 0) << "no hop while walking up";
+  // The ramp's surface under the body's front foot is never more than a skin away.
+  const float half = player.SmallSize.x * 0.5f;
+  EXPECT_NEAR(Feet().y, (Feet().x + half) * slope, 0.06f);
+
+  player.SetHorizontalMove(-1);
+  airborne = 0;
+  for (int i = 0; i < 200 && Feet().x > 1; ++i) {
+    world.Steps(1);
+    if (!world.Controller().State().IsGrounded()) ++airborne;
+  }
+  EXPECT_LT(Feet().x, 1.5f);
+  EXPECT_LE(airborne, 1) << "walking down a ramp keeps the feet on it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, SlopeTest, ::testing::Values(SlopeCase{45}, SlopeCase{22.5f}),
+                         [](const auto& info) { return info.param.angle == 45 ? "Deg45" : "Deg22_5"; });
+
+TEST_F(ControllerTest, StopsAtWallAndCanJumpAlongIt) {
+  world.Ground({0, -0.5f}, {40, 1});
+  world.Ground({3.5f, 5}, {1, 10}, "Wall");
+  CharacterBehavior& player = world.Player({0, 0.1f, 0});
+  ASSERT_TRUE(world.Settle());
+  player.SetHorizontalMove(1);
+  world.Steps(60);
+  EXPECT_TRUE(world.Controller().State().IsCollidingRight);
+  EXPECT_NEAR(Feet().x + player.SmallSize.x * 0.5f, 3.0f, 0.03f);
+  EXPECT_EQ(world.Controller().Speed().x, 0);
+  // Still pushing into the wall: a jump rises freely along it.
+  player.JumpStart();
+  float top = Feet().y;
+  for (int i = 0; i < 40; ++i) {
+    world.Steps(1);
+    top = std::max(top, Feet().y);
+  }
+  EXPECT_GT(top, 2.5f);
+  EXPECT_NEAR(Feet().x + player.SmallSize.x * 0.5f, 3.0f, 0.03f);
+}
+
+TEST_F(ControllerTest, BumpsCeiling) {
+  world.Ground({0, -0.5f}, {40, 1});
+  world.Ground({0, 2.5f}, {40, 1}, "Ceiling");
+  CharacterBehavior& player = world.Player({0, 0.1f, 0});
+  ASSERT_TRUE(world.Settle());
+  player.JumpStart();
+  bool bumped = false;
+  float top = 0;
+  for (int i = 0; i < 60; ++i) {
+    world.Steps(1);
+    bumped = bumped || world.Controller().State().IsCollidingAbove;
+    top = std::max(top, Feet().y + player.SmallSize.y);
+  }
+  EXPECT_TRUE(bumped);
+  EXPECT_LE(top, 2.0f + 1e-3f) << "the head never enters the ceiling";
+  EXPECT_TRUE(world.Controller().State().IsGrounded()) << "fell back down";
+}
+
+TEST_F(ControllerTest, RidesAMovingPlatform) {
+  GameObject& platform = world.Ground({0, -0.5f}, {4, 1}, "Platform");
+  world.Player({0, 0.5f, 0});
+  ASSERT_TRUE(world.Settle());
+  const float startX = Feet().x;
+  for (int i = 0; i < 50; ++i) {  // 0.05 a step to the right, then up
+    platform.transform().Translate({0.05f, i >= 25 ? 0.05f : 0.f, 0});
+    world.Steps(1);
+  }
+  world.Steps(2);
+  EXPECT_NEAR(Feet().x - startX, 2.5f, 0.06f);
+  EXPECT_NEAR(Feet().y, platform.transform().position().y + 0.5f, 0.06f);
+  EXPECT_TRUE(world.Controller().State().IsGrounded());
+}
+
+struct FastCase {
+  const char* name;
+  Vec2 start, velocity, thin;  // thin: size of the 0.1 thick piece at the origin
+  bool vertical;
+};
+
+class FastBodyTest : public ControllerTest, public ::testing::WithParamInterface<FastCase> {};
+
+TEST_P(FastBodyTest, NeverTunnelsThroughThinTerrain) {
+  const FastCase& c = GetParam();
+  world.Ground({0, 0}, c.thin, "Thin");
+  world.Player({c.start.x, c.start.y, 0});
+  world.Controller().DefaultParameters.Gravity = 0;
+  for (int i = 0; i < 20; ++i) {
+    world.Controller().SetForce(c.velocity);
+    world.Steps(1);
+  }
+  if (c.vertical) {
+    EXPECT_GT(Feet().y, 0) << "stayed above the ledge";
+  } else {
+    EXPECT_LT(Feet().x, 0) << "stayed left of the wall";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FastBodyTest,
+                         ::testing::Values(FastCase{"Falling", {0, 5}, {0, -200}, {6, 0.1f}, true},
+                                           FastCase{"Running", {-5, -0.3f}, {200, 0}, {0.1f, 6}, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ControllerTest, CollisionsOffFallsThroughEverything) {
+  world.Ground({0, -0.5f}, {40, 1});
+  world.Player({0, 0.1f, 0});
+  ASSERT_TRUE(world.Settle());
+  world.Controller().CollisionsOff();
+  world.Steps(60);
+  EXPECT_LT(Feet().y, -3);
+  EXPECT_FALSE(world.Controller().State().IsGrounded());
+}
+
+TEST_F(ControllerTest, OverrideParametersReplaceTheDefaultsUntilReset) {
+  world.Player({0, 10, 0});
+  ControllerParameters water;
+  water.Gravity = -2;
+  world.Controller().SetOverrideParameters(water);
+  EXPECT_EQ(world.Controller().Parameters().Gravity, -2);
+  world.Controller().ResetParameters();
+  EXPECT_EQ(world.Controller().Parameters().Gravity, -15);
+}
+
+}  // namespace
+}  // namespace tr::kit::test
+
+#endif  // TILERUN_KIT_PHYSICS_CONNECTED
