@@ -16,23 +16,23 @@ class Scene;
 using RefResolver = std::function<GameObject*(const std::string&)>;
 
 // Reads one value of a declared type into dst. False with a reason when the JSON does not fit.
-bool ReadValue(const ValueType& type, const nlohmann::json& in, void* dst, const RefResolver& resolve,
+bool ReadValue(const ValueType& type, const nlohmann::ordered_json& in, void* dst, const RefResolver& resolve,
                std::string* error);
 // Reads a whole field (a value or a list).
-bool ReadField(const FieldInfo& field, Component& c, const nlohmann::json& in, const RefResolver& resolve,
+bool ReadField(const FieldInfo& field, Component& c, const nlohmann::ordered_json& in, const RefResolver& resolve,
                std::string* error);
-nlohmann::json WriteValue(const ValueType& type, const void* src);
-nlohmann::json WriteField(const FieldInfo& field, const Component& c);
+nlohmann::ordered_json WriteValue(const ValueType& type, const void* src);
+nlohmann::ordered_json WriteField(const FieldInfo& field, const Component& c);
 
-nlohmann::json DumpObjectJson(const GameObject& go);
-nlohmann::json DumpSceneJson(const Scene& scene);
-nlohmann::json DumpComponentJson(const Component& c);
+nlohmann::ordered_json DumpObjectJson(const GameObject& go);
+nlohmann::ordered_json DumpSceneJson(const Scene& scene);
+nlohmann::ordered_json DumpComponentJson(const Component& c);
 
 // Builds the objects described by `objects` (a JSON array of object descriptions) into
 // the scene, inside the scene's current build (BeginBuild/EndBuild are the caller's).
 // References are resolved within these objects ("#id", or a path starting at one of them).
 // `where` names the file for errors. False with a reason (the caller abandons the build).
-bool BuildObjects(Scene& scene, const nlohmann::json& objects, const std::string& where,
+bool BuildObjects(Scene& scene, const nlohmann::ordered_json& objects, const std::string& where,
                   std::vector<GameObject*>* roots, std::string* error);
 
 }  // namespace tr

@@ -11,7 +11,7 @@
 
 namespace tr {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 // Floats printed with the digits a float holds, so 0.1f dumps as 0.1, not 0.10000000149.

@@ -6,7 +6,7 @@
 
 namespace tr {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 struct SceneManager::Impl {
   bool buildListRead = false;

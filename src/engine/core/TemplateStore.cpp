@@ -8,7 +8,7 @@
 namespace tr {
 
 struct TemplateStore::Entry {
-  nlohmann::json objects;  // a list of one object: the template's root
+  nlohmann::ordered_json objects;  // a list of one object: the template's root
 };
 
 TemplateStore::TemplateStore(Engine& engine) : engine_(engine) {}
@@ -21,11 +21,11 @@ static bool Fail(std::string* error, std::string text) {
   return false;
 }
 
-static bool ParseTemplate(const std::string& name, const std::string& text, nlohmann::json* out, std::string* error) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+static bool ParseTemplate(const std::string& name, const std::string& text, nlohmann::ordered_json* out, std::string* error) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
   if (j.is_discarded()) return Fail(error, "template \"" + name + "\": not valid JSON");
   if (!j.is_object()) return Fail(error, "template \"" + name + "\": expected one object at the top");
-  *out = nlohmann::json::array({std::move(j)});
+  *out = nlohmann::ordered_json::array({std::move(j)});
   return true;
 }
 
