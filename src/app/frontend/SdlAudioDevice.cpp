@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <spdlog/spdlog.h>
+#include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+
+#include "engine/core/Log.h"
 
 namespace tr::frontend {
 
@@ -16,13 +18,13 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 
 SdlAudioDevice::SdlAudioDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    spdlog::info("no sound device ({}); sound is silent", SDL_GetError());
+    Log::Info(fmt::format("no sound device ({}); sound is silent", SDL_GetError()));
     return;
   }
   audioSubsystem_ = true;
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    spdlog::info("cannot open the sound device ({}); sound is silent", Mix_GetError());
+    Log::Info(fmt::format("cannot open the sound device ({}); sound is silent", Mix_GetError()));
     return;
   }
   open_ = true;
@@ -53,14 +55,14 @@ ClipId SdlAudioDevice::LoadClip(const std::string& path) {
   if (open_) {
     chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-      spdlog::error("cannot load sound '{}': {}", path, Mix_GetError());
+      Log::Error(fmt::format("cannot load sound '{}': {}", path, Mix_GetError()));
       return {};
     }
   } else {
     // Silent: the clip is still checked to exist, so a wrong path shows up on any machine.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-      spdlog::error("cannot load sound '{}': no such file", path);
+      Log::Error(fmt::format("cannot load sound '{}': no such file", path));
       return {};
     }
   }
@@ -106,7 +108,7 @@ void SdlAudioDevice::PlayMusic(const std::string& path, float volume) {
   if (!open_) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-      spdlog::error("cannot load music '{}': no such file", path);
+      Log::Error(fmt::format("cannot load music '{}': no such file", path));
       return;
     }
     musicPath_ = path;
@@ -114,7 +116,7 @@ void SdlAudioDevice::PlayMusic(const std::string& path, float volume) {
   }
   Mix_Music* m = Mix_LoadMUS(path.c_str());
   if (!m) {
-    spdlog::error("cannot load music '{}': {}", path, Mix_GetError());
+    Log::Error(fmt::format("cannot load music '{}': {}", path, Mix_GetError()));
     return;
   }
   Mix_HaltMusic();
@@ -122,7 +124,7 @@ void SdlAudioDevice::PlayMusic(const std::string& path, float volume) {
   music_ = m;
   musicPath_ = path;
   Mix_VolumeMusic(musicMuted_ ? 0 : MixVolume(musicVolume_));
-  if (Mix_PlayMusic(music_, -1) != 0) spdlog::error("cannot play music '{}': {}", path, Mix_GetError());
+  if (Mix_PlayMusic(music_, -1) != 0) Log::Error(fmt::format("cannot play music '{}': {}", path, Mix_GetError()));
 }
 
 void SdlAudioDevice::StopMusic() {

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <spdlog/spdlog.h>
+#include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+
+#include "engine/core/Log.h"
 
 namespace tr::frontend {
 
@@ -46,11 +48,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, const st
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
   if (!r) {
-    spdlog::warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
+    Log::Warning(fmt::format("no accelerated renderer ({}); drawing in software", SDL_GetError()));
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!r) {
-    spdlog::error("cannot create a renderer for the window: {}", SDL_GetError());
+    Log::Error(fmt::format("cannot create a renderer for the window: {}", SDL_GetError()));
     return nullptr;
   }
   auto out = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, window, nullptr, fontPath));
@@ -61,17 +63,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, const st
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const std::string& fontPath) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-    spdlog::error("offscreen size {}x{} is out of range", width, height);
+    Log::Error(fmt::format("offscreen size {}x{} is out of range", width, height));
     return nullptr;
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) {
-    spdlog::error("cannot create a {}x{} surface: {}", width, height, SDL_GetError());
+    Log::Error(fmt::format("cannot create a {}x{} surface: {}", width, height, SDL_GetError()));
     return nullptr;
   }
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
   if (!r) {
-    spdlog::error("cannot create the software renderer: {}", SDL_GetError());
+    Log::Error(fmt::format("cannot create the software renderer: {}", SDL_GetError()));
     SDL_FreeSurface(s);
     return nullptr;
   }
@@ -85,7 +87,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface
   if (TTF_Init() == 0) {
     ttfStarted_ = true;
   } else {
-    spdlog::error("text is off: {}", TTF_GetError());
+    Log::Error(fmt::format("text is off: {}", TTF_GetError()));
   }
   UpdateView();
 }
@@ -129,7 +131,7 @@ TextureInfo SdlRenderer::LoadTexture(const std::string& path) {
   if (auto it = textureIds_.find(path); it != textureIds_.end()) return textureInfo_[it->second - 1];
   SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
   if (!t) {
-    spdlog::error("cannot load image '{}': {}", path, IMG_GetError());
+    Log::Error(fmt::format("cannot load image '{}': {}", path, IMG_GetError()));
     return {};
   }
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
@@ -180,7 +182,7 @@ void SdlRenderer::DrawGeometry(TextureId texture, const Vertex* vertices, int ve
 SdlRenderer::FontPair* SdlRenderer::Font(float pixelSize) {
   if (!ttfStarted_ || fontPath_.empty()) {
     if (!fontMissingLogged_) {
-      spdlog::error("no font found; text is not drawn");
+      Log::Error(fmt::format("no font found; text is not drawn"));
       fontMissingLogged_ = true;
     }
     return nullptr;
@@ -193,7 +195,7 @@ SdlRenderer::FontPair* SdlRenderer::Font(float pixelSize) {
   f.outlinePx = std::max(1, px / 12);
   if (f.outline) TTF_SetFontOutline(f.outline, f.outlinePx);
   if (!f.fill && !fontMissingLogged_) {
-    spdlog::error("cannot open font '{}': {}", fontPath_, TTF_GetError());
+    Log::Error(fmt::format("cannot open font '{}': {}", fontPath_, TTF_GetError()));
     fontMissingLogged_ = true;
   }
   auto& slot = fonts_[px] = f;
@@ -283,11 +285,11 @@ void SdlRenderer::EndFrame() {
 
 bool SdlRenderer::SavePng(const std::string& path) const {
   if (!surface_) {
-    spdlog::error("only the offscreen renderer saves PNG files");
+    Log::Error(fmt::format("only the offscreen renderer saves PNG files"));
     return false;
   }
   if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    spdlog::error("cannot write '{}': {}", path, IMG_GetError());
+    Log::Error(fmt::format("cannot write '{}': {}", path, IMG_GetError()));
     return false;
   }
   return true;

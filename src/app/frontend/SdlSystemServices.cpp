@@ -1,7 +1,9 @@
 #include "app/frontend/SdlSystemServices.h"
 
 #include <SDL.h>
-#include <spdlog/spdlog.h>
+#include <spdlog/fmt/fmt.h>
+
+#include "engine/core/Log.h"
 
 namespace tr::frontend {
 
@@ -17,10 +19,10 @@ bool SdlSystemServices::IsWebAddress(const std::string& url) {
 
 void SdlSystemServices::OpenURL(const std::string& url) {
   if (!IsWebAddress(url)) {
-    spdlog::warn("not opening '{}': only http and https addresses are opened", url);
+    Log::Warning(fmt::format("not opening '{}': only http and https addresses are opened", url));
     return;
   }
-  if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("cannot open '{}': {}", url, SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("cannot open '{}': {}", url, SDL_GetError()));
 }
 
 }  // namespace tr::frontend
