@@ -1,9 +1,13 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <random>
 
 #include "app/Commands.h"
 #include "app/HeadlessRun.h"
+#include "app/frontend/RunWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/SqlitePrefStore.h"
 
 namespace tr::app {
 
@@ -33,8 +37,27 @@ Command AddGameCommand(CLI::App& app, GlobalOptions& g) {
       return RunHeadless(g, r, std::cout, std::cerr);
     }
     // The window branch.
-    std::cerr << "tilerun: the window is not wired yet; use --headless --frames N\n";
-    return 2;
+    EngineSettings settings;
+    settings.assetFolder = Resources::FindAssetFolder(g.assetsDir);
+    if (settings.assetFolder.empty()) {
+      std::cerr << "tilerun: no asset folder found; give one with --assets DIR\n";
+      return 1;
+    }
+    settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : std::random_device{}();
+    // The store outlives the engine that writes to it.
+    SqlitePrefStore prefs(g.prefsPath.empty() ? SqlitePrefStore::DefaultPath() : g.prefsPath);
+    Engine engine(settings);
+    engine.SetPrefs(&prefs);
+    frontend::WindowOptions w;
+    w.scene = g.scene;
+    w.touchControls = g.touch;
+    if (g.level >= 0) {
+      prefs.SetInt("CurrentLevel", g.level);
+      if (w.scene.empty()) w.scene = "Game";
+    }
+    const int status = frontend::RunWindow(engine, w);
+    prefs.Flush();
+    return status;
   };
   return c;
 }
