@@ -62,10 +62,10 @@ class PhysicsWorld2D {
 
   // The closest enabled shape on a layer of `mask` along the ray; direction
   // need not be normalised (zero gives no hit). Ties go to the lower id.
-  std::optional<RaycastHit2D> RayCast(Vec2 origin, Vec2 direction, float distance,
+  std::optional<ShapeHit2D> RayCast(Vec2 origin, Vec2 direction, float distance,
                                       std::uint32_t mask = 0xFFFFFFFFu) const;
   // Every shape along the ray, one hit each (its nearest), nearest first.
-  std::vector<RaycastHit2D> RayCastAll(Vec2 origin, Vec2 direction, float distance,
+  std::vector<ShapeHit2D> RayCastAll(Vec2 origin, Vec2 direction, float distance,
                                        std::uint32_t mask = 0xFFFFFFFFu) const;
 
   // Overlap queries list each enabled shape on a layer of `mask` once, by
@@ -91,6 +91,9 @@ class PhysicsWorld2D {
   // removed, or when its layer pair is switched off.
   const std::vector<TriggerEvent2D>& Step();
   const std::vector<TriggerEvent2D>& LastEvents() const;
+  // Ends the shape's contacts now, before it goes away: forgets its touching
+  // pairs and returns them as exits, which the next Step then does not report.
+  std::vector<TriggerEvent2D> TakeContacts(ShapeId id);
 
   struct Impl;  // internal to the physics folder
 

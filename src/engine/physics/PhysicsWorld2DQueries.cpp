@@ -89,8 +89,8 @@ Ray MakeRay(Vec2 origin, Vec2 direction, float distance) {
   return r;
 }
 
-RaycastHit2D MakeHit(const Impl& m, const Ray& ray, std::uint32_t slot, float fraction, b2Vec2 normal) {
-  RaycastHit2D hit;
+ShapeHit2D MakeHit(const Impl& m, const Ray& ray, std::uint32_t slot, float fraction, b2Vec2 normal) {
+  ShapeHit2D hit;
   hit.shape = m.IdOf(slot);
   hit.owner = m.shapes[slot].owner;
   hit.fraction = ray.length > 0 ? fraction : 0;
@@ -145,7 +145,7 @@ void TraceRay(const Impl& m, const Ray& ray, std::uint32_t mask, Fn fn) {
   });
 }
 
-std::optional<RaycastHit2D> CastClosest(const Impl& m, const Ray& ray, std::uint32_t mask) {
+std::optional<ShapeHit2D> CastClosest(const Impl& m, const Ray& ray, std::uint32_t mask) {
   bool found = false;
   std::uint32_t bestSlot = 0;
   float best = 2;
@@ -165,32 +165,32 @@ std::optional<RaycastHit2D> CastClosest(const Impl& m, const Ray& ray, std::uint
 }
 
 // Every shape along the ray at its nearest child, nearest first, ties by id.
-std::vector<RaycastHit2D> CastAll(const Impl& m, const Ray& ray, std::uint32_t mask) {
-  std::vector<RaycastHit2D> hits;
+std::vector<ShapeHit2D> CastAll(const Impl& m, const Ray& ray, std::uint32_t mask) {
+  std::vector<ShapeHit2D> hits;
   TraceRay(m, ray, mask, [&](std::uint32_t slot, float fraction, b2Vec2 normal) {
     hits.push_back(MakeHit(m, ray, slot, fraction, normal));
     return -1.f;
   });
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+  std::stable_sort(hits.begin(), hits.end(), [](const ShapeHit2D& a, const ShapeHit2D& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.shape < b.shape;
   });
-  std::vector<RaycastHit2D> unique;
-  for (const RaycastHit2D& h : hits)
-    if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit2D& u) { return u.shape == h.shape; }))
+  std::vector<ShapeHit2D> unique;
+  for (const ShapeHit2D& h : hits)
+    if (std::none_of(unique.begin(), unique.end(), [&](const ShapeHit2D& u) { return u.shape == h.shape; }))
       unique.push_back(h);
   return unique;
 }
 
 }  // namespace
 
-std::optional<RaycastHit2D> PhysicsWorld2D::RayCast(Vec2 origin, Vec2 direction, float distance,
+std::optional<ShapeHit2D> PhysicsWorld2D::RayCast(Vec2 origin, Vec2 direction, float distance,
                                                     std::uint32_t mask) const {
   Ray ray = MakeRay(origin, direction, distance);
   if (!ray.valid) return std::nullopt;
   return CastClosest(*impl_, ray, mask);
 }
 
-std::vector<RaycastHit2D> PhysicsWorld2D::RayCastAll(Vec2 origin, Vec2 direction, float distance,
+std::vector<ShapeHit2D> PhysicsWorld2D::RayCastAll(Vec2 origin, Vec2 direction, float distance,
                                                      std::uint32_t mask) const {
   Ray ray = MakeRay(origin, direction, distance);
   if (!ray.valid) return {};

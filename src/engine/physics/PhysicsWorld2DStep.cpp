@@ -94,4 +94,14 @@ const std::vector<TriggerEvent2D>& PhysicsWorld2D::Step() {
   return m.events;
 }
 
+std::vector<TriggerEvent2D> PhysicsWorld2D::TakeContacts(ShapeId id) {
+  std::vector<TriggerEvent2D> exits;
+  auto& touching = impl_->touching;
+  auto involved = [&](const TouchingPair2D& p) { return p.a == id || p.b == id; };
+  for (const TouchingPair2D& p : touching)
+    if (involved(p)) exits.push_back(MakeEvent(TriggerEvent2D::Kind::Exit, p));
+  touching.erase(std::remove_if(touching.begin(), touching.end(), involved), touching.end());
+  return exits;
+}
+
 }  // namespace tr

@@ -2,6 +2,7 @@
 // Plain descriptions of 2D collision shapes and of what queries return.
 // Dependency-free: Box2D stays inside the physics .cpp files.
 #include <cstdint>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,25 +33,35 @@ struct Transform2D {
 
 // Local geometry, in the owner's space.
 struct BoxGeometry {
-  Vec2 size{1, 1};
+  BoxGeometry(Vec2 size_ = {1, 1}, Vec2 offset_ = {}, float angleDegrees_ = 0)
+      : size(size_), offset(offset_), angleDegrees(angleDegrees_) {}
+  Vec2 size;
   Vec2 offset;
   float angleDegrees = 0;
+  bool operator==(const BoxGeometry&) const = default;
 };
 struct CircleGeometry {
-  float radius = 0.5f;
+  CircleGeometry(float radius_ = 0.5f, Vec2 offset_ = {}) : radius(radius_), offset(offset_) {}
+  float radius;
   Vec2 offset;
+  bool operator==(const CircleGeometry&) const = default;
 };
 // Any simple polygon (convex or not, any winding, any vertex count >= 3).
 struct PolygonGeometry {
+  PolygonGeometry(std::vector<Vec2> points_ = {}, Vec2 offset_ = {}) : points(std::move(points_)), offset(offset_) {}
   std::vector<Vec2> points;
   Vec2 offset;
+  bool operator==(const PolygonGeometry&) const = default;
 };
 // An open polyline, or a closed loop when `closed`. Only the edges collide:
 // a point inside a closed loop does not overlap it.
 struct EdgeChainGeometry {
+  EdgeChainGeometry(std::vector<Vec2> points_ = {}, bool closed_ = false, Vec2 offset_ = {})
+      : points(std::move(points_)), closed(closed_), offset(offset_) {}
   std::vector<Vec2> points;
-  bool closed = false;
+  bool closed;
   Vec2 offset;
+  bool operator==(const EdgeChainGeometry&) const = default;
 };
 using Geometry2D = std::variant<BoxGeometry, CircleGeometry, PolygonGeometry, EdgeChainGeometry>;
 
@@ -63,7 +74,8 @@ struct ShapeDef2D {
   Transform2D transform;
 };
 
-struct RaycastHit2D {
+// A ray's hit on a shape of the world (Physics2D turns it into a RaycastHit2D).
+struct ShapeHit2D {
   ShapeId shape;
   OwnerId owner = 0;
   Vec2 point;

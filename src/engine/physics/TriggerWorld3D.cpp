@@ -1,5 +1,6 @@
 #include "engine/physics/TriggerWorld3D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -67,6 +68,10 @@ void TriggerWorld3D::SetEnabled(ShapeId id, bool enabled) {
   if (Box* b = Get(id)) b->def.enabled = enabled;
 }
 
+void TriggerWorld3D::SetTrigger(ShapeId id, bool isTrigger) {
+  if (Box* b = Get(id)) b->def.isTrigger = isTrigger;
+}
+
 OwnerId TriggerWorld3D::GetOwner(ShapeId id) const {
   const Box* b = Get(id);
   return b ? b->def.owner : 0;
@@ -108,6 +113,15 @@ const std::vector<TriggerEvent3D>& TriggerWorld3D::Step() {
   events_.insert(events_.end(), stays.begin(), stays.end());
   touching_ = std::move(now);
   return events_;
+}
+
+std::vector<TriggerEvent3D> TriggerWorld3D::TakeContacts(ShapeId id) {
+  std::vector<TriggerEvent3D> exits;
+  auto involved = [&](const Pair& p) { return p.a == id || p.b == id; };
+  for (const Pair& p : touching_)
+    if (involved(p)) exits.push_back({TriggerEvent3D::Kind::Exit, p.a, p.b, p.ownerA, p.ownerB});
+  touching_.erase(std::remove_if(touching_.begin(), touching_.end(), involved), touching_.end());
+  return exits;
 }
 
 }  // namespace tr

@@ -34,11 +34,15 @@ class TriggerWorld3D {
   // Setters ignore stale ids; SetBox throws like AddBox.
   void SetBox(ShapeId id, Vec3 center, Vec3 size);
   void SetEnabled(ShapeId id, bool enabled);
+  void SetTrigger(ShapeId id, bool isTrigger);
   OwnerId GetOwner(ShapeId id) const;
 
   // Exits first, then enters, then stays, each sorted by (a, b). Boxes that
   // share an owner (other than 0) never pair; touching faces count.
   const std::vector<TriggerEvent3D>& Step();
+  // Ends the box's contacts now, before it goes away: forgets its touching
+  // pairs and returns them as exits, which the next Step then does not report.
+  std::vector<TriggerEvent3D> TakeContacts(ShapeId id);
 
  private:
   struct Box {

@@ -18,7 +18,9 @@ TEST(LayerTable, DefaultNamesMapToTheirNumbers) {
                {"Enemies", 12}, {"EnemyProjectiles", 13}, {"Nothing", -1}, {"", -1}, {"NoSuchLayer", -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(t.NameToLayer(c.name), c.layer) << c.name;
-    if (c.layer >= 0) EXPECT_EQ(t.LayerToName(c.layer), c.name);
+    if (c.layer >= 0) {
+      EXPECT_EQ(t.LayerToName(c.layer), c.name);
+    }
   }
   EXPECT_EQ(t.LayerToName(3), "");
   EXPECT_EQ(t.LayerToName(-1), "");

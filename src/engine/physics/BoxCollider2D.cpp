@@ -1,0 +1,14 @@
+#include "engine/physics/BoxCollider2D.h"
+
+#include "engine/core/Reflection.h"
+
+namespace tr {
+
+void BoxCollider2D::DeclareFields(FieldList<BoxCollider2D>& f) {
+  f.Inherit<Collider2D>();
+  f.Add("size", &BoxCollider2D::size);
+}
+
+Geometry2D BoxCollider2D::LocalGeometry() const { return BoxGeometry{size, offset, 0}; }
+
+}  // namespace tr

@@ -1,0 +1,14 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include "engine/core/Reflection.h"
+
+namespace tr {
+
+void CircleCollider2D::DeclareFields(FieldList<CircleCollider2D>& f) {
+  f.Inherit<Collider2D>();
+  f.Add("radius", &CircleCollider2D::radius);
+}
+
+Geometry2D CircleCollider2D::LocalGeometry() const { return CircleGeometry{radius, offset}; }
+
+}  // namespace tr

@@ -1,0 +1,15 @@
+#include "engine/physics/EdgeCollider2D.h"
+
+#include "engine/core/Reflection.h"
+
+namespace tr {
+
+void EdgeCollider2D::DeclareFields(FieldList<EdgeCollider2D>& f) {
+  f.Inherit<Collider2D>();
+  f.Add("points", &EdgeCollider2D::points);
+  f.Add("closed", &EdgeCollider2D::closed);
+}
+
+Geometry2D EdgeCollider2D::LocalGeometry() const { return EdgeChainGeometry{points, closed, offset}; }
+
+}  // namespace tr
