@@ -113,3 +113,56 @@ void BM_RayFansOnly(benchmark::State& state) {
 BENCHMARK(BM_RayFansOnly)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The same level through the components: objects with colliders in a scene,
+// moved through their transforms; one fixed step of the scene's physics
+// (colliders brought up to date, trigger contacts, trigger calls).
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsSystem2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+
+namespace {
+
+void BM_SceneFixedStep(benchmark::State& state) {
+  tr::Engine engine(tr::EngineSettings{TILERUN_SOURCE_DIR "/assets"});
+  tr::Scene& scene = engine.scene();
+  for (int i = 0; i < 300; ++i) {
+    tr::GameObject& go = scene.CreateObject("Ground");
+    go.SetLayer(kPlatforms);
+    go.transform().SetPosition({2.f * float(i % 200) + 1, i < 200 ? -0.5f : 5.f, 0});
+    auto& box = go.AddComponent<tr::BoxCollider2D>();
+    box.size = {2, 1};
+    box.isTrigger = true;
+  }
+  for (int i = 0; i < 60; ++i) {
+    tr::GameObject& go = scene.CreateObject("Step");
+    go.SetLayer(kPlatforms);
+    go.transform().SetPosition({6.5f * float(i), 0, 0});
+    auto& poly = go.AddComponent<tr::PolygonCollider2D>();
+    poly.points = {{0, 0}, {3, 0}, {3, 1}, {2, 1}, {2, 2}, {0, 2}};
+    poly.isTrigger = true;
+  }
+  std::vector<tr::Transform*> bodies;
+  for (int i = 0; i < int(state.range(0)); ++i) {
+    tr::GameObject& go = scene.CreateObject("Enemy");
+    go.SetLayer(kEnemies);
+    auto& box = go.AddComponent<tr::BoxCollider2D>();
+    box.size = {0.8f, 0.9f};
+    box.isTrigger = true;
+    bodies.push_back(&go.transform());
+  }
+  auto& physics = scene.System<tr::PhysicsSystem2D>();
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      float x = std::fmod(0.8f * float(i), 390.f) + 3.f + 2.f * std::sin(0.02f * float(frame) + float(i));
+      bodies[i]->SetPosition({x, 0.45f + float(i % 4) * 1.1f, 0});
+    }
+    physics.FixedStep(0.02f);
+  }
+}
+BENCHMARK(BM_SceneFixedStep)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -11,4 +11,9 @@ void CircleCollider2D::DeclareFields(FieldList<CircleCollider2D>& f) {
 
 Geometry2D CircleCollider2D::LocalGeometry() const { return CircleGeometry{radius, offset}; }
 
+bool CircleCollider2D::GeometryIs(const Geometry2D& g) const {
+  auto* c = std::get_if<CircleGeometry>(&g);
+  return c && c->radius == radius && c->offset == offset;
+}
+
 }  // namespace tr

@@ -10,6 +10,7 @@ class CircleCollider2D : public Collider2D {
 
   static void DeclareFields(FieldList<CircleCollider2D>& f);
   Geometry2D LocalGeometry() const override;
+  bool GeometryIs(const Geometry2D& g) const override;
 };
 
 }  // namespace tr

@@ -33,6 +33,9 @@ class Collider2D : public Behaviour {
 
   // The geometry in the object's space, before its scale.
   virtual Geometry2D LocalGeometry() const = 0;
+  // Whether the fields still describe `g`; checked at every sync, so it
+  // compares in place instead of building a geometry.
+  virtual bool GeometryIs(const Geometry2D& g) const = 0;
 
   void OnEnable() override;
   void OnDisable() override;

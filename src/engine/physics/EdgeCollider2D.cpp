@@ -12,4 +12,9 @@ void EdgeCollider2D::DeclareFields(FieldList<EdgeCollider2D>& f) {
 
 Geometry2D EdgeCollider2D::LocalGeometry() const { return EdgeChainGeometry{points, closed, offset}; }
 
+bool EdgeCollider2D::GeometryIs(const Geometry2D& g) const {
+  auto* e = std::get_if<EdgeChainGeometry>(&g);
+  return e && e->points == points && e->closed == closed && e->offset == offset;
+}
+
 }  // namespace tr

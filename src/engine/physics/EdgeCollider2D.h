@@ -13,6 +13,7 @@ class EdgeCollider2D : public Collider2D {
 
   static void DeclareFields(FieldList<EdgeCollider2D>& f);
   Geometry2D LocalGeometry() const override;
+  bool GeometryIs(const Geometry2D& g) const override;
 };
 
 }  // namespace tr

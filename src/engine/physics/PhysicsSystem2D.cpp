@@ -147,8 +147,8 @@ void PhysicsSystem2D::Remove(Collider2D& c, bool deliverExits) {
 void PhysicsSystem2D::Sync(Collider2D& c) {
   if (!c.shape_.IsValid() && !c.geometryFailed_) return;
   // Geometry first: a fixed outline brings a refused collider back.
-  Geometry2D geometry = c.LocalGeometry();
-  if (!(geometry == c.syncedGeometry_)) {
+  if (!c.GeometryIs(c.syncedGeometry_)) {
+    Geometry2D geometry = c.LocalGeometry();
     c.syncedGeometry_ = geometry;
     if (!c.shape_.IsValid()) {
       c.geometryFailed_ = false;

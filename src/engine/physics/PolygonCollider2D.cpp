@@ -11,4 +11,9 @@ void PolygonCollider2D::DeclareFields(FieldList<PolygonCollider2D>& f) {
 
 Geometry2D PolygonCollider2D::LocalGeometry() const { return PolygonGeometry{points, offset}; }
 
+bool PolygonCollider2D::GeometryIs(const Geometry2D& g) const {
+  auto* p = std::get_if<PolygonGeometry>(&g);
+  return p && p->points == points && p->offset == offset;
+}
+
 }  // namespace tr

@@ -14,6 +14,7 @@ class PolygonCollider2D : public Collider2D {
 
   static void DeclareFields(FieldList<PolygonCollider2D>& f);
   Geometry2D LocalGeometry() const override;
+  bool GeometryIs(const Geometry2D& g) const override;
 };
 
 }  // namespace tr
