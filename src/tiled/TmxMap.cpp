@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/components/MeshRenderer.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "tiled/ResourceFolder.h"
 #include "tiled/TmxError.h"
 #include "tiled/TmxReader.h"
@@ -18,7 +22,7 @@ namespace fs = std::filesystem;
 TmxMap::TmxMap(const std::string& mapText, const fs::path& resourceFolder, const fs::path& assetFolder,
                GameObject& parent, Color material, int sortingOrder, bool /*uniqueTiles*/,
                const LoadedCallback& onLoaded, const TmxLoaderSettings& settings)
-    : settings_(settings) {
+    : settings_(settings), parent_(&parent) {
   try {
     ResourceFolder resources(resourceFolder);
     document_ = std::make_unique<TmxDocument>(ReadTmx(mapText, resources, "map"));
@@ -87,13 +91,44 @@ void TmxMap::BuildTileLayers(const fs::path& assetFolder, GameObject& parent, Co
   }
 }
 
-std::vector<ObjectColliders> TmxMap::ColliderOutlines(const std::string& layerName) const {
+std::optional<std::vector<ObjectColliders>> TmxMap::LayerColliders(const std::string& layerName) const {
   if (document_)
     for (const FlatLayer& f : FlattenLayers(*document_))
       if (f.layer->kind == LayerKind::Object && f.layer->name == layerName)
         return BuildLayerColliders(*document_, f, settings_);
   Log::Warning("There's no Layer \"" + layerName + "\" in tile map.");
-  return {};
+  return std::nullopt;
+}
+
+std::vector<ObjectColliders> TmxMap::ColliderOutlines(const std::string& layerName) const {
+  return LayerColliders(layerName).value_or(std::vector<ObjectColliders>{});
+}
+
+GameObject* TmxMap::GenerateColliders(const std::string& layerName) {
+  std::optional<std::vector<ObjectColliders>> objects = LayerColliders(layerName);  // warns when missing
+  GameObject* parent = parent_.Get();
+  if (!objects || !parent) return nullptr;
+
+  const int platforms = LayerMask::NameToLayer("Platforms");
+  GameObject& group = parent->scene().CreateObject(layerName, &parent->transform());
+  if (platforms >= 0) group.SetLayer(platforms);
+  for (const ObjectColliders& oc : *objects) {
+    if (oc.shapes.empty()) continue;  // "NoCollider", points and text collide with nothing
+    GameObject& go = parent->scene().CreateObject(oc.object->name, &group.transform());
+    if (platforms >= 0) go.SetLayer(platforms);
+    for (const ColliderShape& shape : oc.shapes) {
+      if (shape.closed) {
+        auto& c = go.AddComponent<PolygonCollider2D>();
+        c.points = shape.points;
+        c.isTrigger = true;
+      } else {
+        auto& c = go.AddComponent<EdgeCollider2D>();
+        c.points = shape.points;
+        c.isTrigger = true;
+      }
+    }
+  }
+  return &group;
 }
 
 }  // namespace tr::tiled

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
 #include "tiled/ColliderGeometry.h"
 #include "tiled/TmxDocument.h"
@@ -46,13 +48,24 @@ class TmxMap {
   // or nothing with the warning `There's no Layer "name" in tile map.` when it is missing.
   std::vector<ObjectColliders> ColliderOutlines(const std::string& layerName) const;
 
+  // Builds one 2D trigger collider per object of the named object layer, each on its own
+  // object named after the map object, grouped under an object bearing the layer's name,
+  // a child of the map's parent; all on the collision layer "Platforms". Closed outlines
+  // become polygon colliders, open ones edge chains; an object with several outlines
+  // (a tile object's own shapes) gets one collider per outline. Returns the group, or
+  // null with the missing-layer warning when the map has no such layer.
+  GameObject* GenerateColliders(const std::string& layerName);
+
  private:
+  // The layer's outlines, or nothing (after the missing-layer warning) when it is missing.
+  std::optional<std::vector<ObjectColliders>> LayerColliders(const std::string& layerName) const;
   void BuildTileLayers(const std::filesystem::path& assetFolder, GameObject& parent, Color material, int sortingOrder);
 
   std::unique_ptr<TmxDocument> document_;
   TmxLoaderSettings settings_;
   std::vector<std::string> errors_;
   std::vector<GameObject*> tileLayers_;
+  Ref<GameObject> parent_;
 };
 
 }  // namespace tr::tiled

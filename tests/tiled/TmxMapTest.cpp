@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TiledTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/components/MeshRenderer.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "tiled/TmxMap.h"
 
 namespace tr::tiled {
@@ -62,6 +68,47 @@ TEST_F(TmxMapBuild, MissingObjectLayerWarnsExactly) {
   EXPECT_EQ(map.ColliderOutlines("physics").size(), 11u);
   EXPECT_EQ(map.ColliderOutlines("trap").size(), 1u);
   EXPECT_TRUE(map.ColliderOutlines("water").empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning, "There's no Layer \"water\" in tile map."), 1);
+}
+
+TEST_F(TmxMapBuild, GeneratesOneTriggerObjectPerMapObjectUnderTheLayersGroup) {
+  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "colliders.tmx"), MapsDir(), MapsDir(), parent, Color{}, 0, false,
+             nullptr, {});
+  GameObject* group = map.GenerateColliders("physics");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->name, "physics");
+  EXPECT_EQ(&group->transform().parent()->gameObject(), &parent);
+  const int platforms = LayerMask::NameToLayer("Platforms");
+  std::vector<std::string> names;
+  for (Transform* child : group->transform().children()) {
+    GameObject& go = child->gameObject();
+    names.push_back(go.name);
+    EXPECT_EQ(go.layer(), platforms) << go.name;
+    auto polygons = go.GetComponents<PolygonCollider2D>();
+    auto edges = go.GetComponents<EdgeCollider2D>();
+    EXPECT_FALSE(polygons.empty() && edges.empty()) << go.name << " has no collider";
+    for (auto* c : polygons) EXPECT_TRUE(c->isTrigger);
+    for (auto* c : edges) EXPECT_TRUE(c->isTrigger);
+  }
+  // Objects without an outline (NoCollider, points, text) get no object at all.
+  for (const char* skipped : {"ghost", "spawn", "label"})
+    EXPECT_EQ(std::count(names.begin(), names.end(), skipped), 0) << skipped;
+  ASSERT_EQ(std::count(names.begin(), names.end(), "floor"), 1);
+  ASSERT_EQ(std::count(names.begin(), names.end(), "rope"), 1);
+
+  // The floor (map y 160..192 px) is solid ground at world y = -5 for the controllers' rays.
+  RaycastHit2D hit = Physics2D::Raycast({0.5f, 0}, {0, -1}, 10, LayerMask::GetMask({"Platforms"}));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->gameObject().name, "floor");
+  EXPECT_NEAR(hit.point.y, -5.0f, 1e-4f);
+}
+
+TEST_F(TmxMapBuild, GeneratingFromAMissingLayerWarnsAndBuildsNothing) {
+  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "colliders.tmx"), MapsDir(), MapsDir(), parent, Color{}, 0, false,
+             nullptr, {});
+  size_t before = parent.transform().children().size();
+  EXPECT_EQ(map.GenerateColliders("water"), nullptr);
+  EXPECT_EQ(parent.transform().children().size(), before);
   EXPECT_EQ(log.Count(LogLevel::Warning, "There's no Layer \"water\" in tile map."), 1);
 }
 
