@@ -31,6 +31,7 @@ void AddTileLayer(tr::Scene& scene, const char* name, int order, const std::stri
   }
 }
 
+// range(0): tile layers (0..2); range(1): sprites.
 void BM_FullScreenFrame(benchmark::State& state) {
   tr::EngineSettings settings;
   settings.assetFolder = std::filesystem::path(TILERUN_SOURCE_DIR) / "assets";
@@ -45,9 +46,9 @@ void BM_FullScreenFrame(benchmark::State& state) {
   auto& cam = scene.CreateObject("Main Camera").AddComponent<tr::Camera>();
   cam.orthographicSize = 11.25f;  // 22.5 units tall: 32 px a unit at 720 px
   cam.transform().SetPosition({0, 0, -10});
-  AddTileLayer(scene, "Background", 0, "Resources/Maps/Tileset_1.png");
-  AddTileLayer(scene, "Ground", 1, "Resources/Maps/Tileset_1.png");
-  for (int i = 0; i < 200; ++i) {
+  if (state.range(0) > 0) AddTileLayer(scene, "Background", 0, "Resources/Maps/Tileset_1.png");
+  if (state.range(0) > 1) AddTileLayer(scene, "Ground", 1, "Resources/Maps/Tileset_1.png");
+  for (int i = 0; i < state.range(1); ++i) {
     auto& s = scene.CreateObject("Coin").AddComponent<tr::SpriteRenderer>();
     s.sprite = "items:coin_0";
     s.sortingOrder = 2;
@@ -64,6 +65,11 @@ void BM_FullScreenFrame(benchmark::State& state) {
   state.counters["meshes"] = st.meshes;
   engine.SetRenderer(nullptr);
 }
-BENCHMARK(BM_FullScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenFrame)
+    ->ArgNames({"layers", "sprites"})
+    ->Args({2, 200})  // the full screen
+    ->Args({2, 0})
+    ->Args({0, 200})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -172,7 +172,7 @@ void RenderSystem::Draw(Renderer& r, const std::vector<TouchControl>* touchContr
   }
 
   ui::DrawUI(*scene_, r, scene_->engine().sprites());
-  if (touchControls) ui::DrawTouchControls(r, *touchControls);
+  if (touchControls) ui::DrawTouchControls(r, scene_->engine().sprites(), *touchControls);
   stats_.drawCalls = r.DrawCalls();
   r.EndFrame();
 }

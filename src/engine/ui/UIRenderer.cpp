@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SpriteAtlases.h"
 #include "engine/input/TouchLayout.h"
 #include "engine/platform/Renderer.h"
 #include "engine/ui/Graphic.h"
@@ -21,6 +22,31 @@ void DrawUI(const Scene& scene, Renderer& renderer, SpriteAtlases& sprites) {
 }
 
 namespace {
+const char* SpriteName(TouchControlKind k) {
+  switch (k) {
+    case TouchControlKind::Left: return "ui:touch_pad_left";
+    case TouchControlKind::Right: return "ui:touch_pad_right";
+    case TouchControlKind::Down: return "ui:touch_pad_down";
+    case TouchControlKind::Jump: return "ui:touch_jump";
+    case TouchControlKind::Run: return "ui:touch_run";
+    case TouchControlKind::Fire: return "ui:touch_fire";
+  }
+  return "";
+}
+
+// The pad's art from the UI atlas, fitted into the control's square; false without it.
+bool DrawControlSprite(Renderer& renderer, SpriteAtlases& sprites, const TouchControl& c) {
+  const SpriteFrame* f = sprites.Find(SpriteName(c.kind));
+  if (!f || f->pixels.w <= 0 || f->pixels.h <= 0) return false;
+  TextureInfo tex = renderer.LoadTexture(f->texturePath);
+  if (!tex.texture || tex.width <= 0 || tex.height <= 0) return false;
+  float side = std::min(c.rect.w, c.rect.h) * (c.pressed ? 0.94f : 1.0f);  // pressed pads sink a little
+  Rect dst{c.rect.x + (c.rect.w - side) * 0.5f, c.rect.y + (c.rect.h - side) * 0.5f, side, side};
+  Rect uv{f->pixels.x / tex.width, f->pixels.y / tex.height, f->pixels.w / tex.width, f->pixels.h / tex.height};
+  DrawRectQuad(renderer, tex.texture, dst, uv, Color{1, 1, 1, c.pressed ? 0.95f : 0.6f});
+  return true;
+}
+
 const char* Symbol(TouchControlKind k) {
   switch (k) {
     case TouchControlKind::Left: return "\xE2\x97\x80";   // ◀
@@ -34,8 +60,10 @@ const char* Symbol(TouchControlKind k) {
 }
 }  // namespace
 
-void DrawTouchControls(Renderer& renderer, const std::vector<TouchControl>& controls) {
+void DrawTouchControls(Renderer& renderer, SpriteAtlases& sprites, const std::vector<TouchControl>& controls) {
   for (const TouchControl& c : controls) {
+    if (DrawControlSprite(renderer, sprites, c)) continue;
+    // Without the atlas: plain translucent pads with their symbols.
     float a = c.pressed ? 0.55f : 0.28f;
     FillRect(renderer, c.rect, Color{1, 1, 1, a});
     // A darker inner face gives the pad an edge on light backgrounds.

@@ -14,7 +14,8 @@ namespace tr::ui {
 
 void DrawUI(const Scene& scene, Renderer& renderer, SpriteAtlases& sprites);
 
-// Semi-transparent pads with their symbols; a held control shows brighter.
-void DrawTouchControls(Renderer& renderer, const std::vector<TouchControl>& controls);
+// The pads semi-transparent over the HUD (the UI atlas's touch art, or plain pads with
+// symbols without it); a held control shows brighter.
+void DrawTouchControls(Renderer& renderer, SpriteAtlases& sprites, const std::vector<TouchControl>& controls);
 
 }  // namespace tr::ui
