@@ -51,6 +51,7 @@ Command AddGameCommand(CLI::App& app, GlobalOptions& g) {
     frontend::WindowOptions w;
     w.scene = g.scene;
     w.touchControls = g.touch;
+    w.recordPath = g.recordPath;
     if (g.level >= 0) {
       prefs.SetInt("CurrentLevel", g.level);
       if (w.scene.empty()) w.scene = "Game";

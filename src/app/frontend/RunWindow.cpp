@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIComponents.h"
@@ -67,6 +69,7 @@ class Loop {
   FocusPause focus_;
   VirtualInput input_;
   SdlInput sdlInput_;
+  InputRecorder recorder_;
   bool quit_ = false;
 };
 
@@ -141,6 +144,16 @@ int Loop::Run() {
   Runner runner(engine_);
   RenderSystem& render = engine_.scene().System<RenderSystem>();
   auto* services = static_cast<SdlSystemServices*>(&engine_.system());
+  const bool recording = !options_.recordPath.empty();
+  // Opened first, so that a path that cannot be written is told before the session is played.
+  std::ofstream record;
+  if (recording) {
+    record.open(options_.recordPath, std::ios::binary | std::ios::trunc);
+    if (!record) {
+      std::cerr << "tilerun: cannot write the recording to " << options_.recordPath << "\n";
+      return 1;
+    }
+  }
   double last = clock_.NowSeconds();
   while (!quit_) {
     SDL_Event e;
@@ -148,17 +161,31 @@ int Loop::Run() {
     if (quit_) break;
     sdlInput_.BeginFrame();
     double now = clock_.NowSeconds();
-    runner.Frame(now - last);
+    if (recording) {
+      const ViewRect& view = renderer_.View();
+      recorder_.Record(input_, {static_cast<float>(view.w), static_cast<float>(view.h)});
+      runner.Frame(Runner::kHeadlessFrameSeconds);  // the frame time a replay uses
+    } else {
+      runner.Frame(now - last);
+    }
     last = now;
     render.Draw(renderer_, sdlInput_.TouchControlsShown() ? &sdlInput_.Touch().Controls() : nullptr);
     if (services->QuitRequested()) break;
-    if (!renderer_.VsyncActive()) {
-      int fps = engine_.time.targetFrameRate();
+    if (!renderer_.VsyncActive() || recording) {
+      int fps = recording ? 60 : engine_.time.targetFrameRate();
       pacer_.SetRate(fps > 0 ? fps : 60);
       Sleep(pacer_.WaitAfterFrame(clock_.NowSeconds()));
     }
   }
   engine_.prefs().Flush();
+  if (recording) {
+    record << recorder_.Script().ToText();
+    record.flush();
+    if (!record) {
+      std::cerr << "tilerun: cannot write the recording to " << options_.recordPath << "\n";
+      return 1;
+    }
+  }
   return 0;
 }
 

@@ -23,6 +23,9 @@ struct WindowOptions {
   bool vsync = true;
   bool touchControls = false;  // force the on-screen controls on a desktop
   std::string title = "Tilerun";
+  // Non-empty: write the session's inputs to this file as an input script when the window
+  // closes. A recorded session runs at a fixed 1/60 s a frame, as headless replays do.
+  std::string recordPath;
   // Escape pressed outside "Home": true when the game handled it (closed a panel...).
   std::function<bool(Engine&)> onEscape;
 };
