@@ -1,0 +1,44 @@
+#pragma once
+// Keeps the player inside the level's rectangle. Each edge has its rule: nothing, hold
+// the player at the edge, or hold it there and kill it. The left edge is the left edge of
+// the camera's current view, so the player cannot walk back out of the picture; the other
+// three come from the camera's view box taken when the level starts.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
+#include "game/play/Bounds.h"
+
+namespace tr {
+class BoxCollider2D;
+}
+namespace tr::kit {
+class CharacterBehavior;
+}
+
+namespace tr::game {
+
+class PlayerBounds : public Behaviour {
+ public:
+  enum class BoundsBehavior { Nothing = 0, Constrain = 1, Kill = 2 };
+
+  BoundsBehavior Above = BoundsBehavior::Nothing;
+  BoundsBehavior Below = BoundsBehavior::Nothing;
+  BoundsBehavior Left = BoundsBehavior::Nothing;
+  BoundsBehavior Right = BoundsBehavior::Nothing;
+
+  static void DeclareFields(FieldList<PlayerBounds>& f);
+
+  void Start() override;
+  void Update() override;
+  const Bounds& bounds() const { return _bounds; }
+
+ protected:
+  virtual void ApplyBoundsBehavior(BoundsBehavior behavior, Vec2 constrainedPosition);
+
+ private:
+  Bounds _bounds;
+  Ref<kit::CharacterBehavior> _player;
+  Ref<BoxCollider2D> _boxCollider;
+};
+
+}  // namespace tr::game
