@@ -4,6 +4,7 @@
 #include "kit/KitComponents.h"
 
 #include "engine/core/Reflection.h"
+#include "kit/Block.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"
 #include "kit/ControllerPhysicsVolume2D.h"
@@ -20,6 +21,7 @@ void RegisterKitComponents() {
     r.Register<RaycastController2D>("RaycastController2D");
     r.Register<CharacterBehavior>("CharacterBehavior");
     r.Register<HiddenObject>("HiddenObject");
+    r.Register<Block>("Block");
     r.Register<ControllerPhysicsVolume2D>("ControllerPhysicsVolume2D");
     r.Register<WaterPhysicsVolume2D>("WaterPhysicsVolume2D");
     return true;

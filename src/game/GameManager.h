@@ -1,0 +1,29 @@
+#pragma once
+// The process-wide registry of the running level: the level scene's single instances
+// register here when they are created, and the per-level counters live here. It keeps no
+// instance state; the component only gives the scene a place for its start step.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace tr::game {
+
+class LevelLoad;
+class CameraController;
+class BackgroundManager;
+class UIManager;
+
+class GameManager : public Behaviour {
+ public:
+  // Checked handles: a slot reads null once its level scene is gone.
+  static inline Ref<LevelLoad> _levelLoad;
+  static inline Ref<CameraController> _camera;
+  static inline Ref<BackgroundManager> _background;
+  static inline Ref<UIManager> UIManager_;
+  static inline bool isGameOver = false;  // the level's time ran out
+  static inline int _gotCoin = 0;         // saved total + collected - paid for continues
+  static inline int _heart = 1;           // hearts left
+
+  static void DeclareFields(FieldList<GameManager>& f);
+};
+
+}  // namespace tr::game

@@ -1,0 +1,106 @@
+#pragma once
+// The level loader of the level scene. At creation it reads the number of the level to
+// play, loads that level's Tiled map, lets the map loader build the tiles under its own
+// object and then places every object of the map (OnMapLoaded, the spawner). It keeps
+// the positions and flags the spawner records for the rest of the level.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TemplateRef.h"
+#include "engine/math/Vec.h"
+#include "tiled/TmxLoaderSettings.h"
+
+namespace tr::tiled {
+class TmxMap;
+}
+
+namespace tr::game {
+
+class SpawnObserver;
+
+class LevelLoad : public Behaviour {
+ public:
+  using ClipperJoinType = tiled::ClipperJoinType;
+  using ClipperEndType = tiled::ClipperEndType;
+
+  LevelLoad();
+  ~LevelLoad() override;
+
+  // Templates of everything a level can contain (set in the level scene).
+  TemplateRef coinPre;
+  Ref<GameObject> playerPre;  // the player already in the scene: moved to the start, never copied
+  TemplateRef bonusBlockPre;  // declared for the scene's sake; bonus blocks use destroyableBlockPre
+  TemplateRef checkPointPre;
+  TemplateRef destroyableBlockPre;
+  TemplateRef finishPre;
+  TemplateRef hidenBlockPre;
+  TemplateRef enemyObstacle;
+  TemplateRef verticalMovingPlatform, horizontalMovingPlatform, zigzagMovingPlatform, gravityPlatform;
+  TemplateRef trampOlinePre, standDestroyPre;
+  TemplateRef beetlePre, snailPre, frogPre, vBird, cactusPre, fishSeaPre, crabPre, octoPre, birdPre, fireballPre,
+      sawPre, chainPre, skeletonPre1, skeletonPre2, skeletonPre3, skeletonPre4, spiderPre, turtlePre, ffishPre,
+      hedgehogPre;
+  TemplateRef waterTemplate;
+  Color defaultMaterial;  // tint of the map's tiles
+  int sortingOrder = 0;   // base drawing order of the map's tiles
+
+  std::string Map_;                        // the map text of the level being played
+  std::unique_ptr<tiled::TmxMap> TiledMap;  // the map loader's map
+  std::string MapsPath;                    // resource folder of the tileset images
+  int tileObjectEllipsePrecision;
+  bool simpleTileObjectCalculation = false;
+  double clipperArcTolerance;
+  double clipperMiterLimit;
+  ClipperJoinType clipperJoinType;
+  ClipperEndType clipperEndType = ClipperEndType::ClosedPolygon;
+  float clipperDeltaOffset = 0;
+
+  // Recorded by the spawner.
+  int posX = 0, posY = 0;  // tile position of the object read last (kept across groups)
+  Vec3 fallPosition;
+  Vec3 spawnPosition;
+  Vec3 spawnPlayerPosition;
+  Vec3 exitPosition;
+  Vec3 firstEnemyObstacle;
+  float _temp = 0;  // running greatest obstacle x
+  bool isSea = false;
+  bool isCreateSea = false;
+  std::string mapName;  // the tileset image, e.g. "Tileset_1.png"
+  int levelIndex = 0;
+
+  static void DeclareFields(FieldList<LevelLoad>& f);
+
+  void Awake() override;  // the creation step
+  void LoadMap();
+  void UnloadCurrentMap();
+  void OnMapLoaded(tiled::TmxMap& map);
+
+  // The two object layers that become terrain colliders, and the name of the map file for
+  // messages (the resource name, or the file the map checker was given).
+  const std::string& MapLabel() const { return mapLabel_; }
+  // True when the loader could not build the map or the spawn pass stopped on an error.
+  bool LoadFailed() const { return loadFailed_; }
+
+  // A map given from outside instead of the level's resource (the map checker, tests):
+  // while one is set, the creation step uses its text and resolves tilesets in its folder.
+  struct ExternalMap {
+    std::string text;
+    std::filesystem::path folder;
+    std::string label;
+  };
+  static void UseExternalMap(std::optional<ExternalMap> map);
+  // Told about every placed object and every problem of the map (the map checker).
+  static void SetObserver(SpawnObserver* observer);
+  static SpawnObserver* Observer();
+
+ private:
+  std::filesystem::path tilesetFolder_;
+  std::string mapLabel_;
+  bool loadFailed_ = false;
+};
+
+}  // namespace tr::game
