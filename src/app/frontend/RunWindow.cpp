@@ -44,8 +44,13 @@ struct WindowDeleter {
 class Loop {
  public:
   Loop(Engine& engine, const WindowOptions& options, const Settings& settings, SDL_Window* window,
-       SdlRenderer& renderer)
-      : engine_(engine), options_(options), window_(window), renderer_(renderer), sdlInput_(input_, settings.bindings) {
+       SdlRenderer& renderer, SdlSystemServices& services)
+      : engine_(engine),
+        options_(options),
+        window_(window),
+        renderer_(renderer),
+        services_(services),
+        sdlInput_(input_, settings.bindings) {
     sdlInput_.SetTouchControlsSetting(options.touchControls ? TouchControlsSetting::On : settings.touchControls);
     UpdateViewport();
   }
@@ -64,6 +69,7 @@ class Loop {
   const WindowOptions& options_;
   SDL_Window* window_;
   SdlRenderer& renderer_;
+  SdlSystemServices& services_;
   SdlClock clock_;
   FramePacer pacer_;
   FocusPause focus_;
@@ -143,7 +149,6 @@ int Loop::Run() {
   Input::Use useInput(input_);
   Runner runner(engine_);
   RenderSystem& render = engine_.scene().System<RenderSystem>();
-  auto* services = static_cast<SdlSystemServices*>(&engine_.system());
   const bool recording = !options_.recordPath.empty();
   // Opened first, so that a path that cannot be written is told before the session is played.
   std::ofstream record;
@@ -170,7 +175,7 @@ int Loop::Run() {
     }
     last = now;
     render.Draw(renderer_, sdlInput_.TouchControlsShown() ? &sdlInput_.Touch().Controls() : nullptr);
-    if (services->QuitRequested()) break;
+    if (services_.QuitRequested()) break;
     if (!renderer_.VsyncActive() || recording) {
       int fps = recording ? 60 : engine_.time.targetFrameRate();
       pacer_.SetRate(fps > 0 ? fps : 60);
@@ -237,7 +242,7 @@ int RunWindow(Engine& engine, const WindowOptions& given) {
     std::cerr << "tilerun: cannot open scene '" << scene << "': " << (error.empty() ? "no such scene" : error) << "\n";
     status = 1;
   } else {
-    status = Loop(engine, options, settings, window.get(), *renderer).Run();
+    status = Loop(engine, options, settings, window.get(), *renderer, services).Run();
   }
   // The engine must not keep pointers to the back ends that go away here.
   engine.scene().UnloadObjects();
