@@ -136,7 +136,7 @@ void PhysicsSystem2D::Remove(Collider2D& c, bool deliverExits) {
       Ref<Collider2D> self(&c);
       for (const TriggerEvent2D& e : exits) {
         Collider2D* other = ColliderOf(e.a == gone ? e.b : e.a);
-        if (!self || !other) continue;
+        if (!self || !other || EnterStillToCome(e)) continue;
         Deliver(&c, other, [](Behaviour& r, Collider2D& o) { r.OnTriggerExit2D(o); });
       }
     }
@@ -271,8 +271,19 @@ void PhysicsSystem2D::FixedStep(float) {
   Dispatch(events3D);
 }
 
+bool PhysicsSystem2D::EnterStillToCome(const TriggerEvent2D& exit) const {
+  if (!delivering_) return false;
+  for (std::size_t i = delivered_ + 1; i < delivering_->size(); ++i) {
+    const TriggerEvent2D& e = (*delivering_)[i];
+    if (e.kind == TriggerEvent2D::Kind::Enter && e.a == exit.a && e.b == exit.b) return true;
+  }
+  return false;
+}
+
 void PhysicsSystem2D::Dispatch(const std::vector<TriggerEvent2D>& events) {
-  for (const TriggerEvent2D& e : events) {
+  delivering_ = &events;
+  for (delivered_ = 0; delivered_ < events.size(); ++delivered_) {
+    const TriggerEvent2D& e = events[delivered_];
     Collider2D* a = ColliderOf(e.a);
     Collider2D* b = ColliderOf(e.b);
     if (!a || !b) continue;
@@ -282,6 +293,7 @@ void PhysicsSystem2D::Dispatch(const std::vector<TriggerEvent2D>& events) {
       case TriggerEvent2D::Kind::Exit: Deliver(a, b, [](Behaviour& r, Collider2D& o) { r.OnTriggerExit2D(o); }); break;
     }
   }
+  delivering_ = nullptr;
 }
 
 void PhysicsSystem2D::Dispatch(const std::vector<TriggerEvent3D>& events) {

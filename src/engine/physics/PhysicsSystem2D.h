@@ -57,6 +57,7 @@ class PhysicsSystem2D final : public SceneSystem {
   void Dispatch(const std::vector<TriggerEvent2D>& events);
   void Dispatch(const std::vector<TriggerEvent3D>& events);
   void Sync3D(Collider& c);
+  bool EnterStillToCome(const TriggerEvent2D& exit) const;
   template <typename T>
   static void AddActive(std::vector<T*>& list, T& item);
   template <typename T>
@@ -74,6 +75,10 @@ class PhysicsSystem2D final : public SceneSystem {
     bool inFixedStep = false;
     bool operator==(const Stamp&) const = default;
   } synced_;
+  // The step's events while they are being delivered, and how far: a collider
+  // that goes in the middle must not report exits for enters not yet told.
+  const std::vector<TriggerEvent2D>* delivering_ = nullptr;
+  std::size_t delivered_ = 0;
 };
 
 }  // namespace tr

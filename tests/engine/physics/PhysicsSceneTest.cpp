@@ -43,6 +43,14 @@ class TriggerRecorder : public Behaviour {
 
 using Seen = std::vector<std::string>;
 
+// Removes a body that enters it at once, in the middle of the step's calls.
+class Shredder : public Behaviour {
+ public:
+  void OnTriggerEnter2D(Collider2D& o) override {
+    if (o.gameObject().name == "Body") DestroyImmediate(o.gameObject());
+  }
+};
+
 struct AssetFolder {
   fs::path root;
   AssetFolder() {
@@ -228,6 +236,24 @@ TEST_F(PhysicsScene, DeactivatingOrDestroyingEndsContactsWithoutDanglingCollider
   EXPECT_EQ(zoneLog.seen.back(), "exit B");  // its object is still there to hear it
   Step();
   EXPECT_EQ(bLog.seen.size(), 2u);
+}
+
+TEST_F(PhysicsScene, ObjectDestroyedInsideATriggerCallIsSkippedAfterwards) {
+  GameObject& shredder = Object("Shredder", {0, 0});
+  Box(shredder, {2, 2}, true);
+  shredder.AddComponent<Shredder>();
+  GameObject& zone = Object("Zone", {0, 0});
+  Box(zone, {2, 2}, true);
+  auto& zoneLog = zone.AddComponent<TriggerRecorder>();
+  GameObject& body = Object("Body", {0.5f, 0});
+  Box(body, {1, 1}, false);
+  body.AddComponent<TriggerRecorder>();
+  Step();  // the shredder's enter comes first (lower ids) and removes the body
+  EXPECT_EQ(engine.scene().Find("Body"), nullptr);
+  // The zone never heard the body enter, so it hears no exit either.
+  EXPECT_EQ(zoneLog.seen, (Seen{"enter Shredder"}));
+  Step();
+  EXPECT_EQ(zoneLog.seen, (Seen{"enter Shredder"}));
 }
 
 TEST_F(PhysicsScene, SwitchedOffLayerPairsEndContactsAndNextSceneStartsFresh) {
