@@ -7,6 +7,8 @@
 #include "game/level/LevelLoad.h"
 #include "game/level/MovingPlatform.h"
 #include "game/level/ScaleBackground.h"
+#include "game/level/SurfaceModifier.h"
+#include "game/level/Water.h"
 #include "game/play/LevelManager.h"
 #include "kit/KitComponents.h"
 
@@ -24,6 +26,8 @@ void RegisterGameComponents() {
     r.Register<MovingPlatform>("MovingPlatform");
     r.Register<BackgroundManager>("BackgroundManager");
     r.Register<ScaleBackground>("ScaleBackground");
+    r.Register<Water>("Water");
+    r.Register<SurfaceModifier>("SurfaceModifier");
     return true;
   }();
   (void)once;

@@ -41,6 +41,12 @@ const SpriteFrame* SpriteAtlases::Find(const std::string& spriteName) {
             };
             SpriteFrame frame;
             frame.texturePath = image->string();
+            // A frame may name its own picture inside the asset folder (whole background pictures).
+            if (f.contains("image") && f["image"].is_string()) {
+              auto own = resources_.Resolve(f["image"].get<std::string>());
+              if (!own) continue;
+              frame.texturePath = own->string();
+            }
             frame.pixels = {num("x", 0), num("y", 0), num("w", 0), num("h", 0)};
             frame.pivot = {num("px", 0.5f), num("py", 0.5f)};
             slot->frames[name] = frame;

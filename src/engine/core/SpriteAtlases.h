@@ -1,6 +1,7 @@
 #pragma once
 // Sprite frames by name "<atlas>:<frame>", read from assets/sprites/<atlas>.json beside
-// assets/sprites/<atlas>.png and cached per atlas.
+// assets/sprites/<atlas>.png and cached per atlas. A frame with its own "image" (a path
+// inside the asset folder) is cut from that picture instead.
 #include <map>
 #include <memory>
 #include <string>
