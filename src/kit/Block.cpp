@@ -1,13 +1,192 @@
 #include "kit/Block.h"
 
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
+#include "engine/core/components/SpriteRenderer.h"
+#include "kit/AudioManager.h"
+#include "kit/CharacterBehavior.h"
+#include "kit/CharacterController2D.h"
+#include "kit/KitPhysics.h"
+#include "kit/LevelHooks.h"
+#include "kit/SimpleWalk.h"
 
 namespace tr::kit {
+
+namespace {
+// How far apart the head and the underside may be and still touch (the controller stops
+// a body a skin's width short of what it hits).
+constexpr float kContactTolerance = 0.06f;
+
+float FrameDelta() { return Engine::Current().time.deltaTime(); }
+
+// Rising out of a block a power-up neither moves by itself nor can be touched.
+void SetItemLive(GameObject& item, bool live) {
+  KitPhysics::SetCollidersEnabled(item, live);
+  if (auto* c = item.GetComponent<CharacterController2D>()) c->SetEnabled(live);
+  if (auto* w = item.GetComponent<SimpleWalk>()) w->SetEnabled(live);
+}
+}  // namespace
 
 void Block::DeclareFields(FieldList<Block>& f) {
   f.Enum("currentBlockType", &Block::currentBlockType, {"DESTROYABLE_BLOCK", "BONUS_BLOCK"});
   f.Enum("currentBlockSpriteType", &Block::currentBlockSpriteType, {"TYPE_0", "TYPE_1", "TYPE_2"});
   f.Enum("currentItemGenerateType", &Block::currentItemGenerateType, {"NONE", "COIN", "STAR", "MUSHROOM", "FLOWER"});
+  f.Add("CoinEffect", &Block::CoinEffect);
+  f.Add("MushroomItem", &Block::MushroomItem);
+  f.Add("StarItem", &Block::StarItem);
+  f.Add("FlowerItem", &Block::FlowerItem);
+  f.Add("BreakEffect", &Block::BreakEffect);
+  f.Add("SpriteAtlas", &Block::SpriteAtlas);
+  f.Add("LookPrefix", &Block::LookPrefix);
+  f.Add("UsedFrame", &Block::UsedFrame);
+  f.Add("BumpHeight", &Block::BumpHeight);
+  f.Add("BumpTime", &Block::BumpTime);
+  f.Add("CoinHeight", &Block::CoinHeight);
+  f.Add("CoinTime", &Block::CoinTime);
+  f.Add("ItemRiseTime", &Block::ItemRiseTime);
+  f.Add("_used", &Block::_used);
+}
+
+void Block::Awake() { sprite_ = GetComponent<SpriteRenderer>(); }
+
+// The spawner writes the look after the copy's creation step; Start comes after it.
+void Block::Start() { ShowLook(); }
+
+void Block::ShowLook() {
+  if (!sprite_) return;
+  if (_used) sprite_->sprite = SpriteAtlas + ":" + UsedFrame;
+  else sprite_->sprite = SpriteAtlas + ":" + LookPrefix + std::to_string(static_cast<int>(currentBlockSpriteType));
+}
+
+void Block::FixedUpdate() {
+  if (broken_) return;
+  CharacterBehavior* character = player_.Get(scene());
+  if (!character || character->BehaviorState.IsDead || !character->Controller()) return;
+  // The head stops under the block in the step it hits it, and only then is the
+  // controller's ceiling flag up.
+  if (!character->Controller()->State().IsCollidingAbove || !HeadUnder(*character)) return;
+  Hit(*character);
+}
+
+bool Block::HeadUnder(CharacterBehavior& character) const {
+  const ControllerBox head = KitPhysics::BoxOf(character.gameObject());
+  const ControllerBox block = KitPhysics::BoxOf(gameObject());
+  if (!head.valid || !block.valid) return false;
+  const float gap = (block.center.y - block.half.y) - (head.center.y + head.half.y);
+  if (std::fabs(gap) > kContactTolerance) return false;
+  // Of two neighbouring blocks, the one over the middle of the head is hit.
+  const float left = block.center.x - block.half.x;
+  return head.center.x >= left && head.center.x < left + 2 * block.half.x;
+}
+
+void Block::Hit(CharacterBehavior& character) {
+  if (bumping_ || broken_) return;
+  AudioManager* sounds = AudioManager::Instance.Get();
+  const bool empty = _used || currentItemGenerateType == ITEM_GENERATE_TYPE::NONE;
+  if (empty && !_used && currentBlockType == BLOCK_TYPE::DESTROYABLE_BLOCK &&
+      character.currentState != CharacterBehavior::STATE::NORMAL) {
+    Break();
+    return;
+  }
+  if (sounds) sounds->PlayBlockBump();
+  KillEnemiesOnTop();
+  if (!empty) ReleaseItem();
+  StartRoutine(BumpCo());
+}
+
+void Block::ReleaseItem() {
+  _used = true;
+  ShowLook();
+  const Vec3 here = transform().position();
+  if (currentItemGenerateType == ITEM_GENERATE_TYPE::COIN) {
+    LevelHooks::Current().CollectCoin();
+    if (AudioManager* sounds = AudioManager::Instance.Get()) sounds->PlayCharacterHitCoin();
+    if (CoinEffect) {
+      if (GameObject* coin = Instantiate(CoinEffect, here)) StartRoutine(CoinCo(coin));
+    }
+    return;
+  }
+  const TemplateRef& item = currentItemGenerateType == ITEM_GENERATE_TYPE::MUSHROOM ? MushroomItem
+                            : currentItemGenerateType == ITEM_GENERATE_TYPE::STAR   ? StarItem
+                                                                                    : FlowerItem;
+  if (!item) return;
+  if (GameObject* copy = Instantiate(item, here)) {
+    SetItemLive(*copy, false);
+    StartRoutine(RiseCo(copy));
+  }
+}
+
+void Block::Break() {
+  broken_ = true;
+  if (AudioManager* sounds = AudioManager::Instance.Get()) sounds->PlayBlockBreak();
+  KillEnemiesOnTop();
+  if (BreakEffect) Instantiate(BreakEffect, transform().position());
+  gameObject().SetActive(false);
+}
+
+void Block::KillEnemiesOnTop() {
+  for (CharacterController2D* body : scene().FindObjectsOfType<CharacterController2D>()) {
+    if (body->gameObject().GetComponent<CharacterBehavior>()) continue;
+    if (body->State().IsGrounded() && body->State().StandingOn.Get() == &gameObject()) {
+      LevelHooks::Current().KillEnemy(body->gameObject());
+    }
+  }
+}
+
+// --- Motion ------------------------------------------------------------------------------
+
+Routine Block::BumpCo() {
+  bumping_ = true;
+  const Vec3 rest = transform().position();
+  const Vec3 top = rest + Vec3(0, BumpHeight, 0);
+  for (int leg = 0; leg < 2; ++leg) {
+    const Vec3 from = leg == 0 ? rest : top;
+    const Vec3 to = leg == 0 ? top : rest;
+    for (float i = 0; i < 1;) {
+      i = BumpTime > 0 ? std::min(1.f, i + FrameDelta() / BumpTime) : 1.f;
+      transform().SetPosition(from + (to - from) * i);
+      co_await NextFrame();
+    }
+  }
+  transform().SetPosition(rest);
+  bumping_ = false;
+}
+
+Routine Block::CoinCo(Ref<GameObject> coin) {
+  const Vec3 rest = transform().position();
+  const Vec3 top = rest + Vec3(0, CoinHeight, 0);
+  for (int leg = 0; leg < 2; ++leg) {
+    const Vec3 from = leg == 0 ? rest : top;
+    const Vec3 to = leg == 0 ? top : rest;
+    for (float i = 0; i < 1;) {
+      GameObject* c = coin.Get();
+      if (!c) co_return;
+      i = CoinTime > 0 ? std::min(1.f, i + FrameDelta() / CoinTime) : 1.f;
+      c->transform().SetPosition(from + (to - from) * i);
+      co_await NextFrame();
+    }
+  }
+  Destroy(coin.Get());
+}
+
+Routine Block::RiseCo(Ref<GameObject> item) {
+  const ControllerBox box = KitPhysics::BoxOf(gameObject());
+  const float height = box.valid ? 2 * box.half.y : 1.f;
+  const Vec3 from = transform().position();
+  const Vec3 to = from + Vec3(0, height, 0);
+  for (float i = 0; i < 1;) {
+    GameObject* it = item.Get();
+    if (!it) co_return;
+    i = ItemRiseTime > 0 ? std::min(1.f, i + FrameDelta() / ItemRiseTime) : 1.f;
+    it->transform().SetPosition(from + (to - from) * i);
+    co_await NextFrame();
+  }
+  if (GameObject* it = item.Get()) SetItemLive(*it, true);
 }
 
 }  // namespace tr::kit

@@ -4,12 +4,20 @@
 #include "kit/KitComponents.h"
 
 #include "engine/core/Reflection.h"
+#include "kit/AudioManager.h"
 #include "kit/Block.h"
+#include "kit/ButtonActivated.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"
+#include "kit/CharacterShoot.h"
 #include "kit/ControllerPhysicsVolume2D.h"
+#include "kit/FallDown.h"
 #include "kit/HiddenObject.h"
+#include "kit/PlatformMotion.h"
+#include "kit/PowerUp.h"
+#include "kit/Projectile.h"
 #include "kit/RaycastController2D.h"
+#include "kit/SimpleWalk.h"
 #include "kit/WaterPhysicsVolume2D.h"
 
 namespace tr::kit {
@@ -24,6 +32,14 @@ void RegisterKitComponents() {
     r.Register<Block>("Block");
     r.Register<ControllerPhysicsVolume2D>("ControllerPhysicsVolume2D");
     r.Register<WaterPhysicsVolume2D>("WaterPhysicsVolume2D");
+    r.Register<AudioManager>("AudioManager");
+    r.Register<SimpleWalk>("SimpleWalk");
+    r.Register<FallDown>("FallDown");
+    r.Register<ButtonActivated>("ButtonActivated");
+    r.Register<CharacterShoot>("CharacterShoot");
+    r.Register<Projectile>("Projectile");
+    r.Register<PlatformMotion>("PlatformMotion");
+    r.Register<PowerUp>("PowerUp");
     return true;
   }();
   (void)once;

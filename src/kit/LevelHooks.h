@@ -6,6 +6,10 @@
 // (tests, tools): a death then just kills the character.
 #include "engine/math/Vec.h"
 
+namespace tr {
+class GameObject;
+}
+
 namespace tr::kit {
 
 class CharacterBehavior;
@@ -29,6 +33,11 @@ class LevelHooks {
   // Background: the bonus backdrop, and the level's own again.
   virtual void ChangeBackground() = 0;
   virtual void RevertBackground() = 0;
+  // A block released a coin: it counts as a collected coin.
+  virtual void CollectCoin() {}
+  // A block was hit from below while this body (not the player) stood on it: an enemy
+  // dies, anything else is left alone.
+  virtual void KillEnemy(GameObject& enemy) {}
 
   // The registered hooks, or the null ones.
   static LevelHooks& Current();

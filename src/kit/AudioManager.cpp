@@ -1,0 +1,131 @@
+#include "kit/AudioManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Reflection.h"
+
+namespace tr::kit {
+
+Ref<AudioManager> AudioManager::Instance;
+
+void AudioManager::DeclareFields(FieldList<AudioManager>& f) {
+  f.Add("coinClip", &AudioManager::coinClip);
+  f.Add("powerUpClip", &AudioManager::powerUpClip);
+  f.Add("goDownClip", &AudioManager::goDownClip);
+  f.Add("killClip", &AudioManager::killClip);
+  f.Add("stompClip", &AudioManager::stompClip);
+  f.Add("strongJumpClip", &AudioManager::strongJumpClip);
+  f.Add("enemyShootClip", &AudioManager::enemyShootClip);
+  f.Add("shootClip", &AudioManager::shootClip);
+  f.Add("finishLevelClip", &AudioManager::finishLevelClip);
+  f.Add("outOfTimeClip", &AudioManager::outOfTimeClip);
+  f.Add("bumpClip", &AudioManager::bumpClip);
+  f.Add("breakClip", &AudioManager::breakClip);
+  f.Add("mainMusic", &AudioManager::mainMusic);
+  f.Add("bonusMusic", &AudioManager::bonusMusic);
+  f.Add("volume", &AudioManager::volume);
+  f.Add("musicVolume", &AudioManager::musicVolume);
+  f.Add("playMusicOnStart", &AudioManager::playMusicOnStart);
+  f.Method("OffSound", &AudioManager::OffSound);
+  f.Method("OnSound", &AudioManager::OnSound);
+  f.Method("PlayMainMusic", &AudioManager::PlayMainMusic);
+  f.Method("PlayBonusMusic", &AudioManager::PlayBonusMusic);
+}
+
+// --- One board for the whole run ---------------------------------------------------------
+
+void AudioManager::Awake() {
+  if (AudioManager* existing = Instance.Get(); existing && existing != this) {
+    // A later scene brought its own board: the first one keeps the channels and their
+    // mute state, this one goes before it plays anything.
+    duplicate_ = true;
+    SetEnabled(false);
+    Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  scene().engine().scenes().DontDestroyOnLoad(gameObject());
+  CharacterSounds::Register(this);
+}
+
+void AudioManager::Start() {
+  if (!duplicate_ && playMusicOnStart) PlayMainMusic();
+}
+
+void AudioManager::OnDestroy() {
+  if (duplicate_) return;
+  CharacterSounds::Unregister(this);
+}
+
+// --- Channels ----------------------------------------------------------------------------
+
+void AudioManager::PlayOn(CHANNEL channel, const std::string& clip) {
+  if (duplicate_ || clip.empty()) return;
+  Engine& engine = scene().engine();
+  AudioDevice& device = engine.audio();
+  if (&device != clipsDevice_) {  // ids belong to the device that loaded them
+    clips_.clear();
+    clipsDevice_ = &device;
+  }
+  auto it = clips_.find(clip);
+  if (it == clips_.end()) {
+    const auto path = engine.resources.Resolve(clip);
+    it = clips_.emplace(clip, path ? device.LoadClip(path->string()) : ClipId{}).first;
+  }
+  if (it->second) device.PlayOnce(it->second, channel, volume);
+}
+
+void AudioManager::PlayMusicTrack(const std::string& track) {
+  if (duplicate_ || track.empty()) return;
+  Engine& engine = scene().engine();
+  const auto path = engine.resources.Resolve(track);
+  if (!path) return;
+  engine.audio().PlayMusic(path->string(), musicVolume);
+  // A new track keeps the music channel's mute state.
+  engine.audio().SetChannelMuted(MUSIC, IsMuted(MUSIC));
+}
+
+void AudioManager::SetMuted(CHANNEL channel, bool muted) {
+  muted_[channel] = muted;
+  scene().engine().audio().SetChannelMuted(channel, muted);
+}
+
+bool AudioManager::IsMuted(CHANNEL channel) const {
+  auto it = muted_.find(channel);
+  return it != muted_.end() && it->second;
+}
+
+void AudioManager::OffSound() {
+  for (CHANNEL c : {CHARACTER, ENEMY, OBSTACLE, MUSIC}) SetMuted(c, true);
+}
+
+void AudioManager::OnSound() {
+  for (CHANNEL c : {CHARACTER, ENEMY, OBSTACLE, MUSIC}) SetMuted(c, false);
+}
+
+void AudioManager::MuteLevelMusic(bool muted) { SetMuted(MUSIC, muted); }
+
+// --- The sounds --------------------------------------------------------------------------
+
+void AudioManager::PlayCharacterHitCoin() { PlayOn(CHARACTER, coinClip); }
+void AudioManager::PlayHitMushRoom() { PlayOn(CHARACTER, powerUpClip); }
+void AudioManager::PlayCharacterGoDown() { PlayOn(CHARACTER, goDownClip); }
+void AudioManager::PlayCharacterStomp() { PlayOn(CHARACTER, stompClip); }
+void AudioManager::PlayCharacterShoot() { PlayOn(CHARACTER, shootClip); }
+void AudioManager::PlayFinishLevel() { PlayOn(CHARACTER, finishLevelClip); }
+
+void AudioManager::PlayOutOfTime() {
+  MuteLevelMusic(true);
+  PlayOn(CHARACTER, outOfTimeClip);
+}
+
+void AudioManager::PlayCharacterKill() { PlayOn(ENEMY, killClip); }
+void AudioManager::PlayEnemyShoot() { PlayOn(ENEMY, enemyShootClip); }
+void AudioManager::PlayStrongJump() { PlayOn(OBSTACLE, strongJumpClip); }
+void AudioManager::PlayBlockBump() { PlayOn(OBSTACLE, bumpClip); }
+void AudioManager::PlayBlockBreak() { PlayOn(OBSTACLE, breakClip); }
+void AudioManager::PlayMainMusic() { PlayMusicTrack(mainMusic); }
+void AudioManager::PlayBonusMusic() { PlayMusicTrack(bonusMusic); }
+
+}  // namespace tr::kit

@@ -1,0 +1,73 @@
+#include "kit/ButtonActivated.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "kit/CharacterBehavior.h"
+#include "kit/KitPhysics.h"
+
+namespace tr::kit {
+
+void ButtonActivated::DeclareFields(FieldList<ButtonActivated>& f) {
+  f.Add("target", &ButtonActivated::target);
+  f.Add("component", &ButtonActivated::component);
+  f.Add("method", &ButtonActivated::method);
+  f.Add("ActivationLimit", &ButtonActivated::ActivationLimit);
+  f.Add("activations", &ButtonActivated::activations);
+  f.Method("TriggerButtonAction", &ButtonActivated::TriggerButtonAction);
+}
+
+void ButtonActivated::TriggerButtonAction() {
+  if (!isActiveAndEnabled() || !CanActivate()) return;
+  ++activations;
+  auto listeners = listeners_;  // a listener may add more
+  for (auto& l : listeners) l();
+  CallBoundMethod();
+}
+
+void ButtonActivated::CallBoundMethod() {
+  if (method.empty()) return;
+  GameObject* t = target.Get();
+  if (!t) {
+    Log::Error("button zone '" + gameObject().Path() + "': its target is not set or is gone (method '" + method + "')");
+    return;
+  }
+  for (const auto& c : t->components()) {
+    if (c->IsDestroying()) continue;
+    const ComponentType* type = ComponentRegistry::Instance().Find(*c);
+    if (!type || (!component.empty() && type->name != component)) continue;
+    if (const MethodInfo* m = type->Method(method)) {
+      m->call(*c);
+      return;
+    }
+  }
+  Log::Error("button zone '" + gameObject().Path() + "': no method '" + method + "' on component '" + component +
+             "' of '" + t->Path() + "'");
+}
+
+void ButtonActivated::OnTriggerEnter2D(Collider2D& other) {
+  auto* character = KitPhysics::ObjectOf(other).GetComponent<CharacterBehavior>();
+  if (!character) return;
+  character->BehaviorState.InButtonActivatedZone = true;
+  character->BehaviorState.ButtonActivatedZone = this;
+}
+
+void ButtonActivated::OnTriggerExit2D(Collider2D& other) {
+  auto* character = KitPhysics::ObjectOf(other).GetComponent<CharacterBehavior>();
+  if (!character || character->BehaviorState.ButtonActivatedZone.Get() != this) return;
+  character->BehaviorState.InButtonActivatedZone = false;
+  character->BehaviorState.ButtonActivatedZone.Reset();
+}
+
+// A zone switched off while the character stands in it lets the jump button jump again.
+void ButtonActivated::OnDisable() {
+  for (GameObject* player : scene().FindGameObjectsWithTag("Player")) {
+    auto* character = player->GetComponent<CharacterBehavior>();
+    if (!character || character->BehaviorState.ButtonActivatedZone.Get() != this) continue;
+    character->BehaviorState.InButtonActivatedZone = false;
+    character->BehaviorState.ButtonActivatedZone.Reset();
+  }
+}
+
+}  // namespace tr::kit

@@ -1,0 +1,90 @@
+#include "kit/PlatformMotion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
+#include "kit/CharacterBehavior.h"
+#include "kit/CharacterController2D.h"
+
+namespace tr::kit {
+
+void PlatformMotion::DeclareFields(FieldList<PlatformMotion>& f) {
+  f.Enum("Mode", &PlatformMotion::Mode, {"PATH", "GRAVITY"});
+  f.Add("Points", &PlatformMotion::Points);
+  f.Add("Speed", &PlatformMotion::Speed);
+  f.Add("Loop", &PlatformMotion::Loop);
+  f.Add("PauseAtPoints", &PlatformMotion::PauseAtPoints);
+  f.Add("FallDelay", &PlatformMotion::FallDelay);
+  f.Add("FallGravity", &PlatformMotion::FallGravity);
+  f.Add("MaxFallSpeed", &PlatformMotion::MaxFallSpeed);
+  f.Add("KillHeight", &PlatformMotion::KillHeight);
+}
+
+// Start, not Awake: the spawner places the copy after its creation step.
+void PlatformMotion::Start() {
+  start_ = transform().position();
+  if (!Points.empty()) transform().SetPosition(start_ + Vec3(Points[0]));
+  target_ = Points.size() > 1 ? 1 : 0;
+}
+
+void PlatformMotion::FixedUpdate() {
+  const float dt = scene().engine().time.deltaTime();
+  if (Mode == MODE::PATH) FollowPath(dt);
+  else Drop(dt);
+}
+
+void PlatformMotion::FollowPath(float dt) {
+  if (Points.size() < 2 || Speed <= 0) return;
+  float left = Speed * dt;
+  // A step may pass several points on a short path; at most one round of them.
+  for (size_t guard = 0; left > 0 && guard <= 2 * Points.size(); ++guard) {
+    if (pause_ > 0) {
+      pause_ -= dt;
+      return;
+    }
+    const Vec3 here = transform().position();
+    const Vec3 goal = start_ + Vec3(Points[target_]);
+    const Vec3 gap = goal - here;
+    const float distance = std::sqrt(gap.x * gap.x + gap.y * gap.y);
+    if (distance > left) {
+      transform().SetPosition(here + gap * (left / distance));
+      return;
+    }
+    transform().SetPosition(goal);
+    left -= distance;
+    pause_ = PauseAtPoints;
+    const size_t last = Points.size() - 1;
+    if (Loop) {
+      target_ = target_ == last ? 0 : target_ + 1;
+    } else {
+      if (target_ == last) stepDirection_ = -1;
+      if (target_ == 0) stepDirection_ = 1;
+      target_ = static_cast<size_t>(static_cast<int>(target_) + stepDirection_);
+    }
+  }
+}
+
+bool PlatformMotion::PlayerOnTop() {
+  const CharacterBehavior* player = player_.Get(scene());
+  const CharacterController2D* c = player ? player->Controller() : nullptr;
+  return c && c->State().IsGrounded() && c->State().StandingOn.Get() == &gameObject();
+}
+
+void PlatformMotion::Drop(float dt) {
+  if (!falling_) {
+    // Once stepped on it goes, even if the player jumps off again at once.
+    if (standTime_ == 0 && !PlayerOnTop()) return;
+    standTime_ += dt;
+    if (standTime_ < FallDelay) return;
+    falling_ = true;
+  }
+  fallSpeed_ = std::min(std::fabs(MaxFallSpeed), fallSpeed_ + std::fabs(FallGravity) * dt);
+  transform().Translate({0, -fallSpeed_ * dt, 0});
+  if (transform().position().y < KillHeight) gameObject().SetActive(false);
+}
+
+}  // namespace tr::kit

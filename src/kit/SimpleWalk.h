@@ -1,0 +1,45 @@
+#pragma once
+// Walks its object left and right by driving its ray-cast controller: every frame the
+// controller's horizontal speed is _direction.x × currentSpeed. It turns around when it
+// runs into a wall and, with AvoidFalling, just before it would walk off a ledge.
+// Switched off, it stops the body (gravity still acts). Enemy behaviours change
+// currentSpeed, AvoidFalling and _direction to sleep, wake and dash.
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vec.h"
+
+namespace tr {
+class SpriteRenderer;
+}
+
+namespace tr::kit {
+
+class CharacterController2D;
+
+class SimpleWalk : public Behaviour {
+ public:
+  float Speed = 2;         // base speed, copied into currentSpeed at creation
+  float currentSpeed = 0;  // the speed in use
+  bool AvoidFalling = true;
+  Vec2 _direction{-1, 0};  // x: +1 right, -1 left
+  float LedgeLookAhead = 0.1f;  // how far ahead of the box the ground is looked for
+  bool FlipSprite = true;       // mirror the sprite when walking right (enemies are drawn facing left)
+
+  static void DeclareFields(FieldList<SimpleWalk>& f);
+
+  void TurnAround() { _direction.x = _direction.x < 0 ? 1.f : -1.f; }
+  CharacterController2D* Controller() const { return controller_; }
+
+  void Awake() override;
+  void Update() override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  bool LedgeAhead() const;
+
+  CharacterController2D* controller_ = nullptr;
+  SpriteRenderer* sprite_ = nullptr;
+};
+
+}  // namespace tr::kit
