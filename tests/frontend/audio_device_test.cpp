@@ -2,6 +2,7 @@
 // that cannot open (falls back to silence). Neither needs a sound card.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace {
 
 // A tenth of a second of 16-bit mono silence.
 std::string WriteWav() {
-  auto path = std::filesystem::temp_directory_path() / "tilerun_audio_click.wav";
+  auto path = std::filesystem::temp_directory_path() / ("tilerun_audio_click_" + std::to_string(getpid()) + ".wav");
   std::ofstream f(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };

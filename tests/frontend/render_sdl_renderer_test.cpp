@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,7 +16,7 @@ constexpr uint32_t kBlack = 0x000000ff;
 
 // Writes a 2x2 PNG: red, green / blue, white.
 std::string WriteQuadrantPng() {
-  auto path = std::filesystem::temp_directory_path() / "tilerun_render_quadrants.png";
+  auto path = std::filesystem::temp_directory_path() / ("tilerun_render_quadrants_" + std::to_string(getpid()) + ".png");
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
   auto* p = static_cast<uint8_t*>(s->pixels);
   const uint8_t colours[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
@@ -172,7 +173,7 @@ TEST_F(OffscreenRendererTest, SavesTheFrameAsPng) {
   ASSERT_TRUE(r);
   r->BeginFrame(Color{1, 0, 0, 1});
   r->EndFrame();
-  auto path = std::filesystem::temp_directory_path() / "tilerun_render_frame.png";
+  auto path = std::filesystem::temp_directory_path() / ("tilerun_render_frame_" + std::to_string(getpid()) + ".png");
   ASSERT_TRUE(r->SavePng(path.string()));
   SDL_Surface* back = IMG_Load(path.string().c_str());
   ASSERT_TRUE(back);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 // Assets: a 32 x 32 solid red atlas frame "solid:red" and the scene "Shot".
 fs::path MakeAssets() {
-  fs::path dir = fs::temp_directory_path() / "tilerun_screenshot_assets";
+  fs::path dir = fs::temp_directory_path() / ("tilerun_screenshot_assets_" + std::to_string(getpid()));
   fs::create_directories(dir / "sprites");
   fs::create_directories(dir / "scenes");
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
@@ -54,7 +55,7 @@ uint32_t Pixel(SDL_Surface* s, int x, int y) {
 
 TEST(Screenshot, DrawsSpriteMeshAndTextAtTheirPlacesAtAnySize) {
   Engine engine(EngineSettings{MakeAssets()});
-  fs::path out = fs::temp_directory_path() / "tilerun_screenshot_test.png";
+  fs::path out = fs::temp_directory_path() / ("tilerun_screenshot_" + std::to_string(getpid()) + ".png");
   ScreenshotResult r = TakeScreenshot(engine, {"Shot", 3, 640, 360, out.string()});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.scene, "Shot");

@@ -2,6 +2,7 @@
 // drives it by pushing the events a desktop would send.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,7 +46,7 @@ class WindowRunTest : public ::testing::Test {
   void SetUp() override {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir = fs::temp_directory_path() / "tilerun_window_run";
+    dir = fs::temp_directory_path() / ("tilerun_window_run_" + std::to_string(getpid()));
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "config");
     SDL_setenv("XDG_CONFIG_HOME", (dir / "config").string().c_str(), 1);  // no user settings
@@ -57,6 +58,10 @@ class WindowRunTest : public ::testing::Test {
     static bool registered = ComponentRegistry::Instance().Register<WindowDriver>("WindowDriver");
     (void)registered;
     WindowDriver::steps.clear();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
   }
   fs::path dir;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 // An asset folder with two atlases "a" and "b": frame "box" is 32 x 64 pixels at (0, 0),
 // pivot at its bottom centre.
 fs::path MakeAssets() {
-  fs::path dir = fs::temp_directory_path() / "tilerun_render_system_assets";
+  fs::path dir = fs::temp_directory_path() / ("tilerun_render_system_assets_" + std::to_string(getpid()));
   fs::create_directories(dir / "sprites");
   for (const char* atlas : {"a", "b"}) {
     std::ofstream(dir / "sprites" / (std::string(atlas) + ".json"))
