@@ -10,6 +10,7 @@
 #include "game/level/SurfaceModifier.h"
 #include "game/level/Water.h"
 #include "game/play/LevelManager.h"
+#include "game/play/PlayComponents.h"
 #include "kit/KitComponents.h"
 
 namespace tr::game {
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
     r.Register<MovingPlatform>("MovingPlatform");
     r.Register<BackgroundManager>("BackgroundManager");
     r.Register<ScaleBackground>("ScaleBackground");
+    RegisterPlayComponents();
     r.Register<Water>("Water");
     r.Register<SurfaceModifier>("SurfaceModifier");
     return true;

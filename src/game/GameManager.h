@@ -11,6 +11,7 @@ class LevelLoad;
 class CameraController;
 class BackgroundManager;
 class UIManager;
+class LevelManager;
 
 class GameManager : public Behaviour {
  public:
@@ -24,6 +25,14 @@ class GameManager : public Behaviour {
   static inline int _heart = 1;           // hearts left
 
   static void DeclareFields(FieldList<GameManager>& f);
+
+  // When the level scene starts: not over, the saved coin total ("Coin"), one heart.
+  void Start() override;
+
+  // The HUD's heart icons show n (nothing to show while the level has no HUD).
+  static void SetHeart(int n);
+  // The HUD's game-over routine, run as a routine of the level manager.
+  static void GameOver(LevelManager& manager);
 };
 
 }  // namespace tr::game

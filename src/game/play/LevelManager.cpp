@@ -1,10 +1,21 @@
 #include "game/play/LevelManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
+#include "game/GameManager.h"
+#include "game/level/BackgroundManager.h"
+#include "game/play/CameraController.h"
+#include "game/play/PlayLevelHooks.h"
+#include "kit/AudioManager.h"
 #include "kit/CharacterBehavior.h"
+#include "kit/LevelHooks.h"
 
 namespace tr::game {
+
+LevelManager::LevelManager() : hooks_(std::make_unique<PlayLevelHooks>()) {}
+LevelManager::~LevelManager() { kit::LevelHooks::Unregister(hooks_.get()); }
 
 void LevelManager::DeclareFields(FieldList<LevelManager>& f) {
   f.Add("_player", &LevelManager::_player);
@@ -18,6 +29,44 @@ void LevelManager::Awake() {
   engine.time.SetTargetFrameRate(60);
   // A level always starts unpaused, whatever the previous scene left.
   engine.time.SetTimeScale(1);
+  kit::LevelHooks::Register(hooks_.get());
+}
+
+void LevelManager::OnDestroy() { kit::LevelHooks::Unregister(hooks_.get()); }
+
+void LevelManager::KillPlayer() { StartRoutine(KillPlayerCo()); }
+
+Routine LevelManager::KillPlayerCo() {
+  GameManager::_heart -= 1;
+  GameManager::SetHeart(GameManager::_heart);
+  if (kit::CharacterBehavior* player = _player.Get()) player->Kill();
+  if (CameraController* camera = CameraController::Instance.Get()) camera->SetFollowsPlayer(false);
+  co_await WaitForSeconds(kDeathSeconds);
+  if (GameManager::_heart <= 0) {
+    // GAME OVER: the HUD's game-over routine (the paid continue or the game-over panel)
+    // starts here as a routine of this manager once the level has a HUD; without one the
+    // level stays as it is, the camera still and the body gone.
+    GameManager::GameOver(*this);
+  } else {
+    SpawnPlayer();
+  }
+}
+
+void LevelManager::SpawnPlayer() {
+  Log::Info("ratio ");
+  CameraController* camera = CameraController::Instance.Get();
+  if (camera) camera->SetFollowsPlayer(true);
+  if (kit::AudioManager* sounds = kit::AudioManager::Instance.Get()) sounds->MuteLevelMusic(false);
+  if (camera) {
+    const Vec3 at = camera->transform().position();
+    camera->JumpCamera(
+        {currentCheckPoint.x + 0.5f * camera->CameraBounds.size().x - kRespawnFromViewLeft, at.y, at.z});
+  }
+  if (kit::CharacterBehavior* player = _player.Get()) {
+    player->RespawnAt(currentCheckPoint);
+    player->RevertToNormal();
+  }
+  if (BackgroundManager* background = GameManager::_background.Get()) background->RevertBackground();
 }
 
 }  // namespace tr::game
