@@ -2,9 +2,6 @@
 // with steps and ramps: every body casts its rays against the terrain.
 #include <benchmark/benchmark.h>
 
-#include "kit/KitPhysics.h"
-#if TILERUN_KIT_PHYSICS_CONNECTED
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runner.h"
@@ -69,4 +66,3 @@ BENCHMARK(BM_KitStep)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-#endif  // TILERUN_KIT_PHYSICS_CONNECTED

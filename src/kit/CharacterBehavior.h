@@ -114,6 +114,7 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   Routine FormChangeCo(STATE form);
   Routine ShieldCo();
   Routine HurtCo();
+  Routine FlickerCo(float seconds, float interval, Color other);
   Routine GoThroughCo();
   void Arrive();
 

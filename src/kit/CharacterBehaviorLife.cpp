@@ -87,14 +87,9 @@ void CharacterBehavior::ChangeForm(STATE form) {
 
 Routine CharacterBehavior::FormChangeCo(STATE form) {
   hidenState = true;
-  const int flickers = static_cast<int>(kFormChangeSeconds / kFormFlickerInterval + 0.5f);
-  for (int i = 0; i < flickers; ++i) {
-    Color c = initialColor_;
-    if (i % 2 == 0) c.a = 50.f / 255.f;
-    SetTint(c);
-    co_await WaitForSeconds(kFormFlickerInterval);
-  }
-  SetTint(initialColor_);
+  Color faded = initialColor_;
+  faded.a = 50.f / 255.f;
+  co_await FlickerCo(kFormChangeSeconds, kFormFlickerInterval, faded);
   hidenState = false;
   SetAnimatorBool("Mushroom", form == STATE::MUSHROOM);
   SetAnimatorBool("Flower", form == STATE::FLOWER);
@@ -117,14 +112,24 @@ void CharacterBehavior::GetStar() {
 
 Routine CharacterBehavior::ShieldCo() {
   hasShield = true;
-  const int flickers = static_cast<int>(kShieldSeconds / kShieldFlickerInterval + 0.5f);
-  for (int i = 0; i < flickers; ++i) {
-    SetTint(i % 2 == 0 ? kHurtColor : initialColor_);
-    co_await WaitForSeconds(kShieldFlickerInterval);
-  }
-  SetTint(initialColor_);
+  co_await FlickerCo(kShieldSeconds, kShieldFlickerInterval, kHurtColor);
   hasShield = false;
   shieldRoutine_ = {};
+}
+
+// Alternates the tint between `other` and the sprite's own colour every `interval` and
+// ends on the own colour after `seconds`. Each change waits for its moment counted from
+// the start, not from the previous change, so the whole lasts `seconds` at any frame
+// rate (waits end on frame boundaries, and per-wait rounding would add up).
+Routine CharacterBehavior::FlickerCo(float seconds, float interval, Color other) {
+  const double start = Engine::Current().time.timeAsDouble();
+  const int changes = std::max(1, static_cast<int>(seconds / interval + 0.5f));
+  for (int i = 0; i < changes; ++i) {
+    SetTint(i % 2 == 0 ? other : initialColor_);
+    const double due = start + static_cast<double>(seconds) * (i + 1) / changes;
+    co_await WaitForSeconds(static_cast<float>(due - Engine::Current().time.timeAsDouble()));
+  }
+  SetTint(initialColor_);
 }
 
 // --- Damage ------------------------------------------------------------------------------
@@ -141,12 +146,7 @@ void CharacterBehavior::TakeDamage(int damage, GameObject* instigator) {
 }
 
 Routine CharacterBehavior::HurtCo() {
-  const int flashes = static_cast<int>(kHurtSeconds / kHurtFlashInterval + 0.5f);
-  for (int i = 0; i < flashes; ++i) {
-    SetTint(i % 2 == 0 ? kHurtColor : initialColor_);
-    co_await WaitForSeconds(kHurtFlashInterval);
-  }
-  SetTint(initialColor_);
+  co_await FlickerCo(kHurtSeconds, kHurtFlashInterval, kHurtColor);
   KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, false);
   KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyProjectileLayer, false);
   hurtRoutine_ = {};

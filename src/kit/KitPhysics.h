@@ -6,13 +6,6 @@
 
 #include "engine/math/Vec.h"
 
-// The engine's 2D collider components (BoxCollider2D, ray casts over colliders, trigger
-// callbacks) are the connection point of the kit. Until they are in the engine the kit
-// builds against a stand-in that has no colliders: bodies fall freely and no ray hits.
-// Set to 1 once engine/physics has its collider components; the kit's physics tests
-// build only then.
-#define TILERUN_KIT_PHYSICS_CONNECTED 0
-
 namespace tr {
 class GameObject;
 class Collider2D;

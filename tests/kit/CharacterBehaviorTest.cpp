@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/KitPhysics.h"
-#if TILERUN_KIT_PHYSICS_CONNECTED
-
 #include <cmath>
 #include <string>
 #include <vector>
@@ -183,7 +180,8 @@ TEST_F(CharacterTest, KillAndRespawn) {
   EXPECT_FALSE(Ctrl().CollisionsEnabled());
   EXPECT_EQ(obstacle.layer(), LayerMask::NameToLayer("Default"));
   EXPECT_EQ(sounds.played, (std::vector<std::string>{"mute", "out of time"}));
-  world.Steps(100);
+  // Up at 20 under gravity 15: back at the start after 2.7 s, then through the floor.
+  world.Steps(200);
   EXPECT_LT(Feet().y, -5) << "the body falls through the level";
 
   player->IsFacingRight = false;
@@ -242,15 +240,16 @@ TEST_F(CharacterTest, ObstacleTurnsSolidOnceThePlayerHasLeftIt) {
 
 TEST_F(CharacterTest, FormsChangeTheBoxAndGrantAGrace) {
   struct Case {
-    void (CharacterBehavior::*power)();
+    void (*power)(CharacterBehavior&);
     CharacterBehavior::STATE form;
     float height;
   };
-  const Case cases[] = {{&CharacterBehavior::GetMushroom, CharacterBehavior::STATE::MUSHROOM, 1.8f},
-                        {&CharacterBehavior::GetFlower, CharacterBehavior::STATE::FLOWER, 1.8f},
-                        {&CharacterBehavior::RevertToNormal, CharacterBehavior::STATE::NORMAL, 0.9f}};
+  const Case cases[] = {
+      {[](CharacterBehavior& b) { b.GetMushroom(); }, CharacterBehavior::STATE::MUSHROOM, 1.8f},
+      {[](CharacterBehavior& b) { b.GetFlower(); }, CharacterBehavior::STATE::FLOWER, 1.8f},
+      {[](CharacterBehavior& b) { b.RevertToNormal(); }, CharacterBehavior::STATE::NORMAL, 0.9f}};
   for (const Case& c : cases) {
-    (player->*c.power)();
+    c.power(*player);
     EXPECT_EQ(player->currentState, c.form);
     EXPECT_TRUE(player->hidenState);
     EXPECT_NEAR(KitPhysics::BoxOf(world.PlayerObject()).half.y * 2, c.height, 1e-4f);
@@ -395,4 +394,3 @@ TEST_F(CharacterTest, FinishLevelDeactivatesTheCharacter) {
 }  // namespace
 }  // namespace tr::kit::test
 
-#endif  // TILERUN_KIT_PHYSICS_CONNECTED

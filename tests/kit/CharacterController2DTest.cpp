@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/KitPhysics.h"
-#if TILERUN_KIT_PHYSICS_CONNECTED
-
 #include <cmath>
 
 #include "KitWorld.h"
@@ -202,4 +199,3 @@ TEST_F(ControllerTest, OverrideParametersReplaceTheDefaultsUntilReset) {
 }  // namespace
 }  // namespace tr::kit::test
 
-#endif  // TILERUN_KIT_PHYSICS_CONNECTED

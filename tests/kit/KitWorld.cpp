@@ -1,8 +1,5 @@
 #include "KitWorld.h"
 
-#include "kit/KitPhysics.h"
-
-#if TILERUN_KIT_PHYSICS_CONNECTED
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -81,5 +78,3 @@ bool KitWorld::Settle(int n) {
 }
 
 }  // namespace tr::kit::test
-
-#endif
