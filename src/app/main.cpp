@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "game/GameComponents.h"
 
 int main(int argc, char** argv) {
   using namespace tr::app;
+  // Every component a scene or template file may name, whichever command loads it.
+  tr::game::RegisterGameComponents();
   CLI::App app{"Tilerun: run and jump through levels drawn in Tiled.", "tilerun"};
   app.require_subcommand(0, 1);
   GlobalOptions g;

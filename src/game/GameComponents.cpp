@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/ui/UIComponents.h"
 #include "game/GameManager.h"
 #include "game/level/BackgroundManager.h"
 #include "game/level/LevelLoad.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
   static const bool once = [] {
     // The layers below first: game scenes name their components too.
     RegisterPhysicsComponents();
+    ui::RegisterUIComponents();
     kit::RegisterKitComponents();
     auto& r = ComponentRegistry::Instance();
     r.Register<GameManager>("GameManager");
