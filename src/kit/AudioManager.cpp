@@ -9,6 +9,8 @@ namespace tr::kit {
 
 Ref<AudioManager> AudioManager::Instance;
 
+AudioManager::~AudioManager() { CharacterSounds::Unregister(this); }
+
 void AudioManager::DeclareFields(FieldList<AudioManager>& f) {
   f.Add("coinClip", &AudioManager::coinClip);
   f.Add("powerUpClip", &AudioManager::powerUpClip);

@@ -44,6 +44,9 @@ class AudioManager : public Behaviour, public CharacterSounds {
   float musicVolume = 0.6f;
   bool playMusicOnStart = true;  // the main music starts with the first scene
 
+  // Also unregisters: an engine shutting down deletes objects without their OnDestroy.
+  ~AudioManager() override;
+
   static void DeclareFields(FieldList<AudioManager>& f);
 
   // Character channel.

@@ -115,7 +115,7 @@ void Block::ReleaseItem() {
                             : currentItemGenerateType == ITEM_GENERATE_TYPE::STAR   ? StarItem
                                                                                     : FlowerItem;
   if (!item) return;
-  if (GameObject* copy = Instantiate(item, here)) {
+  if (GameObject* copy = Instantiate(item, here - Vec3(0, 0.5f, 0))) {
     SetItemLive(*copy, false);
     StartRoutine(RiseCo(copy));
   }
@@ -175,10 +175,12 @@ Routine Block::CoinCo(Ref<GameObject> coin) {
 }
 
 Routine Block::RiseCo(Ref<GameObject> item) {
+  // Power-ups stand on their feet: from hidden behind the block to standing on top of it.
   const ControllerBox box = KitPhysics::BoxOf(gameObject());
-  const float height = box.valid ? 2 * box.half.y : 1.f;
-  const Vec3 from = transform().position();
-  const Vec3 to = from + Vec3(0, height, 0);
+  const float half = box.valid ? box.half.y : 0.5f;
+  const Vec3 centre = transform().position();
+  const Vec3 from = centre - Vec3(0, half, 0);
+  const Vec3 to = centre + Vec3(0, half, 0);
   for (float i = 0; i < 1;) {
     GameObject* it = item.Get();
     if (!it) co_return;
