@@ -8,6 +8,7 @@
 #include "app/frontend/RunWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "game/GameComponents.h"
 
 namespace tr::app {
 
@@ -21,6 +22,7 @@ Command AddGameCommand(CLI::App& app, GlobalOptions& g) {
   app.add_option("--record", g.recordPath, "Write the player's inputs to this script file");
   Command c;
   c.run = [&g] {
+    game::RegisterGameComponents();  // scenes name the game's components
     if (g.headless) {
       if (g.frames < 0) {
         std::cerr << "tilerun: --headless needs --frames N (the number of frames to run)\n";

@@ -2,21 +2,80 @@
 
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "app/Commands.h"
-#include "app/HeadlessRun.h"
+#include "app/PlayReport.h"
+#include "app/PlaySetup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runner.h"
+#include "engine/input/Input.h"
 
 namespace tr::app {
 
-// `tilerun simulate --scene NAME --frames N [--json]`: runs a scene headless and reports it.
+namespace {
+
+struct SimulateOptions {
+  PlaySource source;
+  int frames = 0;
+  bool json = false;
+  bool trace = false;
+};
+
+int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
+  EngineSettings settings;
+  settings.assetFolder = Resources::FindAssetFolder(g.assetsDir);
+  if (settings.assetFolder.empty()) {
+    std::cerr << "tilerun simulate: no asset folder found; give one with --assets DIR\n";
+    return 2;
+  }
+  settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : 1;
+  // The store stays in memory: a simulated run never changes saved progress.
+  Engine engine(settings);
+  PlaySetup setup;
+  std::string error;
+  if (!setup.Prepare(engine, o.source, error)) {
+    std::cerr << "tilerun simulate: " << error << "\n";
+    return 2;
+  }
+  VirtualInput input;
+  Input::Use useInput(input);
+  if (!engine.scenes().LoadSceneNow(setup.Scene(), &error)) {
+    std::cerr << "tilerun simulate: cannot load scene: " << error << "\n";
+    return 1;
+  }
+  Runner runner(engine);
+  std::vector<TraceFrame> trace;
+  for (int frame = 0; frame < o.frames; ++frame) {
+    setup.ApplyFrame(frame, input);
+    input.BeginFrame();
+    runner.Frame();
+    if (o.trace) trace.push_back(TraceNow(frame));
+  }
+  const std::vector<TraceFrame>* t = o.trace ? &trace : nullptr;
+  std::cout << (o.json || g.json ? PlayReportJson(engine, o.frames, t) + "\n" : PlayReportText(engine, o.frames, t));
+  return 0;
+}
+
+}  // namespace
+
+// `tilerun simulate (--level N | --map FILE | --scene NAME) [--input FILE] --frames N
+// [--json] [--trace]`: plays headless at the fixed frame time with scripted input and
+// reports the state of play.
 Command AddSimulateCommand(CLI::App& app, GlobalOptions& g) {
-  auto req = std::make_shared<HeadlessRequest>();
+  auto o = std::make_shared<SimulateOptions>();
   Command c;
-  c.sub = app.add_subcommand("simulate", "Run a scene headless for some frames and report its state");
-  c.sub->add_option("--scene", req->scene, "The scene to run (assets/scenes/NAME.json)")->required();
-  c.sub->add_option("--frames", req->frames, "Frames to run at 1/60 s each")->required()->check(CLI::Range(0, 100000000));
-  c.sub->add_flag("--json", req->json, "Print the report as JSON");
-  c.run = [&g, req] { return RunHeadless(g, *req, std::cout, std::cerr); };
+  c.sub = app.add_subcommand("simulate", "Play headless for some frames with scripted input and report the state");
+  c.sub->add_option("--level", o->source.level, "Play level N (the Game scene with \"CurrentLevel\" = N)")
+      ->check(CLI::Range(0, 1000000));
+  c.sub->add_option("--map", o->source.mapFile, "Play this map file (tilesets from its folder)");
+  c.sub->add_option("--scene", o->source.scene, "Run this scene (assets/scenes/NAME.json)");
+  c.sub->add_option("--input", o->source.inputFile, "Input script: one 'FRAME NAME VALUE' change a line");
+  c.sub->add_option("--frames", o->frames, "Frames to run at 1/60 s each")->required()->check(CLI::Range(0, 100000000));
+  c.sub->add_flag("--json", o->json, "Print the report as JSON");
+  c.sub->add_flag("--trace", o->trace, "Add the player's and the camera's position after every frame");
+  c.run = [&g, o] { return RunSimulate(*o, g); };
   return c;
 }
 

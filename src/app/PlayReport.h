@@ -1,0 +1,28 @@
+#pragma once
+// What a headless play run reports: the player, hearts, coins, the camera, the time
+// scale and the stored progress (docs/cli.md, `tilerun simulate`). Shared by the
+// simulate command and its tests.
+#include <string>
+#include <vector>
+
+#include "engine/math/Vec.h"
+
+namespace tr {
+class Engine;
+}
+
+namespace tr::app {
+
+// One frame of a --trace: where the player and the camera stood after it.
+struct TraceFrame {
+  long long frame = 0;
+  bool hasPlayer = false, hasCamera = false;
+  Vec3 player, camera;
+};
+
+TraceFrame TraceNow(long long frame);
+
+std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<TraceFrame>* trace);
+std::string PlayReportText(Engine& engine, int framesRun, const std::vector<TraceFrame>* trace);
+
+}  // namespace tr::app

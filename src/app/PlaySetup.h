@@ -1,0 +1,43 @@
+#pragma once
+// Getting a level ready to play headless, shared by `simulate` and `screenshot`: which
+// scene to open (a scene by name, the level scene at level N, or the level scene playing a
+// map file), and the input script that drives it frame by frame.
+#include <memory>
+#include <string>
+
+#include "engine/input/ScriptedInput.h"
+
+namespace tr {
+class Engine;
+class VirtualInput;
+}  // namespace tr
+
+namespace tr::app {
+
+struct PlaySource {
+  std::string scene;      // a scene by name
+  int level = -1;         // >= 0: the level scene playing "Level" + N
+  std::string mapFile;    // non-empty: the level scene playing this map (tilesets from its folder)
+  std::string inputFile;  // optional input script
+};
+
+class PlaySetup {
+ public:
+  ~PlaySetup();  // forgets the map file, so that no later level start plays it
+
+  // Checks the source, reads the map file and the script, writes "CurrentLevel" for a
+  // level. False with a message for the user (nothing has been loaded then).
+  bool Prepare(Engine& engine, const PlaySource& source, std::string& error);
+  // The scene to open.
+  const std::string& Scene() const { return scene_; }
+  // Applies the script's changes of `frame` (frames count from 0); call before the
+  // input's BeginFrame.
+  void ApplyFrame(long long frame, VirtualInput& input);
+
+ private:
+  std::string scene_;
+  std::unique_ptr<ScriptedInput> script_;
+  bool externalMap_ = false;
+};
+
+}  // namespace tr::app
