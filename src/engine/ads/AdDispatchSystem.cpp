@@ -1,0 +1,10 @@
+#include "engine/ads/AdDispatchSystem.h"
+
+#include "engine/ads/MobileAds.h"
+#include "engine/core/Engine.h"
+
+namespace tr::ads {
+
+void AdDispatchSystem::OnFrameEnd() { MobileAds::Current().Pump(scene_->engine().time.unscaledDeltaTime()); }
+
+}  // namespace tr::ads
