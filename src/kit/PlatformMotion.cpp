@@ -40,8 +40,11 @@ void PlatformMotion::FixedUpdate() {
 void PlatformMotion::FollowPath(float dt) {
   if (Points.size() < 2 || Speed <= 0) return;
   float left = Speed * dt;
-  // A step may pass several points on a short path; at most one round of them.
-  for (size_t guard = 0; left > 0 && guard <= 2 * Points.size(); ++guard) {
+  // A step longer than a whole round (a tiny path, a huge speed) skips the whole rounds.
+  const float round = RoundLength();
+  if (round <= 0) return;
+  if (left > round) left = std::fmod(left, round);
+  for (size_t guard = 0; left > 0 && guard <= 2 * Points.size() + 1; ++guard) {
     if (pause_ > 0) {
       pause_ -= dt;
       return;
@@ -66,6 +69,17 @@ void PlatformMotion::FollowPath(float dt) {
       target_ = static_cast<size_t>(static_cast<int>(target_) + stepDirection_);
     }
   }
+}
+
+float PlatformMotion::RoundLength() const {
+  float length = 0;
+  for (size_t i = 1; i < Points.size(); ++i) {
+    const Vec2 d = Points[i] - Points[i - 1];
+    length += std::sqrt(d.x * d.x + d.y * d.y);
+  }
+  if (!Loop) return 2 * length;
+  const Vec2 home = Points.front() - Points.back();
+  return length + std::sqrt(home.x * home.x + home.y * home.y);
 }
 
 bool PlatformMotion::PlayerOnTop() {

@@ -40,6 +40,7 @@ class PlatformMotion : public Behaviour {
 
  private:
   void FollowPath(float dt);
+  float RoundLength() const;  // of one full trip back to where it began
   void Drop(float dt);
   bool PlayerOnTop();
 
