@@ -93,6 +93,10 @@ void CharacterController2D::Step(float dt) {
   const float longest = std::max(std::fabs(delta.x), std::fabs(delta.y));
   const int steps = std::clamp(static_cast<int>(std::ceil(longest / stepLength)), 1, 32);
   for (int i = 0; i < steps; ++i) MoveOnce(delta * (1.f / static_cast<float>(steps)), p);
+  // Walking over a crest (the top of a ramp, the start of a descent) carries the body a
+  // little past or above the ground it stood on; it keeps to the ground instead of
+  // taking off. A jump (rising speed) is left alone.
+  if (wasGrounded && speed_.y <= 0) SnapToGround(std::fabs(delta.x), p);
 
   if (state_.IsCollidingBelow && speed_.y < 0) speed_.y = 0;
   if (state_.IsCollidingAbove && speed_.y > 0) speed_.y = 0;
@@ -103,6 +107,35 @@ void CharacterController2D::Step(float dt) {
   state_.IsMovingUpward = !state_.IsCollidingBelow && speed_.y > 0;
   slopeAngle_ = state_.IsCollidingBelow ? state_.SlopeAngle : 0;
   RememberGround();
+}
+
+void CharacterController2D::SnapToGround(float moved, const ControllerParameters& p) {
+  const ControllerBox box = KitPhysics::BoxOf(gameObject());
+  // As far down as the steepest walkable slope falls over the step's run; a ledge
+  // deeper than that is a drop.
+  const float steepest = std::clamp(p.MaximumSlopeAngle, 0.f, 80.f);
+  const float reach = moved * std::tan(steepest / kDegrees) + 3 * kSkin;
+  const float left = box.center.x - box.half.x + kSkin;
+  const float right = box.center.x + box.half.x - kSkin;
+  const float y = box.center.y - box.half.y + kSkin;
+  const int count = RayCount(right - left);
+  ControllerHit best;
+  bool found = false;
+  for (int i = 0; i < count; ++i) {
+    const float x = left + (right - left) * static_cast<float>(i) / static_cast<float>(count - 1);
+    ControllerHit hit;
+    if (Cast({x, y}, {0, -1}, reach, hit) && (!found || hit.distance < best.distance)) {
+      best = hit;
+      found = true;
+    }
+  }
+  if (!found) return;
+  const float angle = SurfaceAngle(best.normal);
+  if (angle > p.MaximumSlopeAngle) return;
+  transform().Translate({0, -std::max(0.f, best.distance - kSkin), 0});
+  state_.IsCollidingBelow = true;
+  state_.SlopeAngle = angle;
+  state_.StandingOn = Ref<GameObject>(best.object);
 }
 
 void CharacterController2D::CarryByGround() {
@@ -206,17 +239,22 @@ void CharacterController2D::Horizontal(const ControllerBox& box, Move& m, const 
 
 void CharacterController2D::Vertical(const ControllerBox& box, Move& m) {
   const float dir = Sign(m.d.y);
-  float length = std::fabs(m.d.y) + kSkin;
+  // Downward rays start at the middle of the box, so ground that has risen into the
+  // feet since the last step (a platform moving up to meet a falling body) is still
+  // found, and the body is lifted onto it instead of dropping through.
+  const float inset = dir < 0 ? box.half.y - kSkin : 0.f;
+  float length = std::fabs(m.d.y) + kSkin + inset;
   const float left = box.center.x - box.half.x + kSkin;
   const float right = box.center.x + box.half.x - kSkin;
   const int count = RayCount(right - left);
   for (int i = 0; i < count; ++i) {
     const float x = left + (right - left) * static_cast<float>(i) / static_cast<float>(count - 1) + m.d.x;
-    const Vec2 origin{x, box.center.y + dir * (box.half.y - kSkin)};
+    const Vec2 origin{x, box.center.y + dir * (box.half.y - kSkin - inset)};
     ControllerHit hit;
     if (!Cast(origin, {0, dir}, length, hit)) continue;
-    m.d.y = std::max(0.f, hit.distance - kSkin) * dir;
-    length = std::max(hit.distance, kSkin);
+    const float gap = hit.distance - inset - kSkin;  // below zero: the feet are in the ground
+    m.d.y = dir < 0 ? -gap : std::max(0.f, gap);
+    length = hit.distance;
     if (m.climbing && m.slopeAngle > 0.5f) m.d.x = m.d.y / std::tan(m.slopeAngle / kDegrees) * Sign(m.d.x);
     if (dir < 0) {
       state_.IsCollidingBelow = true;

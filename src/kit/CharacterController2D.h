@@ -86,6 +86,7 @@ class CharacterController2D : public Behaviour {
   void Vertical(const ControllerBox& box, Move& m);
   void ClimbSlope(Move& m, float angle);
   bool Cast(Vec2 origin, Vec2 dir, float length, ControllerHit& hit) const;
+  void SnapToGround(float moved, const ControllerParameters& p);
   void CarryByGround();
   void RememberGround();
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "KitWorld.h"
@@ -35,7 +36,9 @@ TEST_F(ControllerTest, LandsOnFlatGroundAndStaysPut) {
 }
 
 struct SlopeCase {
+  const char* name;
   float angle;
+  bool run;
 };
 
 class SlopeTest : public ControllerTest, public ::testing::WithParamInterface<SlopeCase> {};
@@ -57,41 +60,48 @@ TEST_P(SlopeTest, IdleOnSlopeWithoutJitter) {
   EXPECT_NEAR(world.Controller().State().SlopeAngle, angle, 1.0f);
 }
 
+// Flat ground, a ramp 12 units long, flat ground on top: over both crests and back,
+// the feet never leave the surface.
 TEST_P(SlopeTest, WalksUpAndDownStayingOnTheSurface) {
-  const float angle = GetParam().angle;
-  const float slope = std::tan(angle * 3.14159265f / 180.f);
+  const SlopeCase& c = GetParam();
+  const float slope = std::tan(c.angle * 3.14159265f / 180.f);
+  const float top = 12 * slope;
   world.Ground({-10, -0.5f}, {20, 1});
-  world.Ramp({0, 0}, angle, 12);
-  world.Ground({22, 12 * slope - 0.5f}, {20, 1});
+  world.Ramp({0, 0}, c.angle, 12);
+  world.Ground({22, top - 0.5f}, {20, 1});
   CharacterBehavior& player = world.Player({-3, 1, 0});
   ASSERT_TRUE(world.Settle());
+  const float half = player.SmallSize.x * 0.5f;
+  // The ramp rises to the right: the body rests on it with its right foot.
+  auto surface = [&](float x) { return std::clamp((x + half) * slope, 0.f, top); };
+
   player.SetHorizontalMove(1);
+  if (c.run) player.RunStart();
   float lastX = Feet().x;
-  int airborne = 0;
-  for (int i = 0; i < 150 && Feet().x < 10; ++i) {
+  for (int i = 0; i < 200 && Feet().x < 16; ++i) {
     world.Steps(1);
-    if (!world.Controller().State().IsGrounded()) ++airborne;
+    ASSERT_TRUE(world.Controller().State().IsGrounded()) << "hop going up at x " << Feet().x;
+    ASSERT_NEAR(Feet().y, surface(Feet().x), 0.02f) << "x " << Feet().x;
     EXPECT_GE(Feet().x, lastX - 1e-4f) << "never pushed back while walking up";
     lastX = Feet().x;
   }
-  EXPECT_GT(Feet().x, 5) << "walked up the ramp";
-  EXPECT_EQ(airborne, 0) << "no hop while walking up";
-  // The ramp's surface under the body's front foot is never more than a skin away.
-  const float half = player.SmallSize.x * 0.5f;
-  EXPECT_NEAR(Feet().y, (Feet().x + half) * slope, 0.06f);
+  EXPECT_GE(Feet().x, 16) << "walked up the ramp";
 
   player.SetHorizontalMove(-1);
-  airborne = 0;
-  for (int i = 0; i < 200 && Feet().x > 1; ++i) {
+  for (int i = 0; i < 300 && Feet().x > -3; ++i) {
     world.Steps(1);
-    if (!world.Controller().State().IsGrounded()) ++airborne;
+    ASSERT_TRUE(world.Controller().State().IsGrounded()) << "took off going down at x " << Feet().x;
+    // The left foot leads down the ramp; the right one keeps to the surface.
+    ASSERT_NEAR(Feet().y, surface(Feet().x), 0.02f) << "x " << Feet().x;
   }
-  EXPECT_LT(Feet().x, 1.5f);
-  EXPECT_LE(airborne, 1) << "walking down a ramp keeps the feet on it";
+  EXPECT_LE(Feet().x, -3) << "walked back down";
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, SlopeTest, ::testing::Values(SlopeCase{45}, SlopeCase{22.5f}),
-                         [](const auto& info) { return info.param.angle == 45 ? "Deg45" : "Deg22_5"; });
+INSTANTIATE_TEST_SUITE_P(Angles, SlopeTest,
+                         ::testing::Values(SlopeCase{"Deg45Walk", 45, false}, SlopeCase{"Deg45Run", 45, true},
+                                           SlopeCase{"Deg22_5Walk", 22.5f, false},
+                                           SlopeCase{"Deg22_5Run", 22.5f, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ControllerTest, StopsAtWallAndCanJumpAlongIt) {
   world.Ground({0, -0.5f}, {40, 1});
@@ -132,19 +142,51 @@ TEST_F(ControllerTest, BumpsCeiling) {
   EXPECT_TRUE(world.Controller().State().IsGrounded()) << "fell back down";
 }
 
-TEST_F(ControllerTest, RidesAMovingPlatform) {
+struct PlatformCase {
+  const char* name;
+  Vec2 velocity;  // units per second
+};
+
+class PlatformTest : public ControllerTest, public ::testing::WithParamInterface<PlatformCase> {};
+
+// However the platform moves, the rider stays on the same spot of it, grounded at every
+// step: no slide, no hop, no sinking in.
+TEST_P(PlatformTest, RiderKeepsItsPlaceOnAMovingPlatform) {
   GameObject& platform = world.Ground({0, -0.5f}, {4, 1}, "Platform");
-  world.Player({0, 0.5f, 0});
+  world.Player({0.5f, 0.5f, 0});
   ASSERT_TRUE(world.Settle());
-  const float startX = Feet().x;
-  for (int i = 0; i < 50; ++i) {  // 0.05 a step to the right, then up
-    platform.transform().Translate({0.05f, i >= 25 ? 0.05f : 0.f, 0});
+  const float offsetX = Feet().x - platform.transform().position().x;
+  const Vec2 step = GetParam().velocity * KitWorld::kStep;
+  for (int i = 0; i < 60; ++i) {
+    platform.transform().Translate({step.x, step.y, 0});
     world.Steps(1);
+    ASSERT_TRUE(world.Controller().State().IsGrounded()) << "step " << i;
+    EXPECT_NEAR(Feet().x - platform.transform().position().x, offsetX, 1e-3f) << "step " << i;
+    EXPECT_NEAR(Feet().y - platform.transform().position().y, 0.5f, 1e-3f) << "step " << i;
   }
-  world.Steps(2);
-  EXPECT_NEAR(Feet().x - startX, 2.5f, 0.06f);
-  EXPECT_NEAR(Feet().y, platform.transform().position().y + 0.5f, 0.06f);
-  EXPECT_TRUE(world.Controller().State().IsGrounded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motions, PlatformTest,
+                         ::testing::Values(PlatformCase{"Right", {3, 0}}, PlatformCase{"Left", {-3, 0}},
+                                           PlatformCase{"Up", {0, 3}}, PlatformCase{"Down", {0, -3}},
+                                           PlatformCase{"DownRight", {4, -4}}),
+                         [](const auto& info) { return info.param.name; });
+
+// A platform rising to meet a falling body: whatever gap was left at the last step, the
+// body lands on it rather than dropping through once the top has passed its feet.
+TEST_F(ControllerTest, LandsOnARisingPlatformFromAnyHeight) {
+  for (float height = 1.0f; height < 2.0f; height += 0.07f) {
+    KitWorld w;
+    GameObject& platform = w.Ground({0, -0.5f}, {4, 1}, "Platform");
+    w.Player({0, height, 0});
+    for (int i = 0; i < 60; ++i) {
+      platform.transform().Translate({0, 0.06f, 0});
+      w.Steps(1);
+    }
+    EXPECT_TRUE(w.Controller().State().IsGrounded()) << "dropped from " << height;
+    EXPECT_NEAR(w.PlayerObject().transform().position().y - platform.transform().position().y, 0.5f, 1e-3f)
+        << "dropped from " << height;
+  }
 }
 
 struct FastCase {
