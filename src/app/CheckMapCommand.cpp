@@ -1,19 +1,40 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <memory>
 
 #include "app/Commands.h"
+#include "engine/core/Resources.h"
+#include "game/level/MapCheck.h"
 
 namespace tr::app {
 
-// Placeholder until the command is built; it says so instead of pretending to work.
+// `tilerun check-map FILE.tmx [--level N] [--json]`: builds the map as a level start does
+// and reports what was placed and what to fix (docs/cli.md). Exit 0 when the map built and
+// the spawn pass ran to its end, 1 otherwise, 2 for a file it cannot open.
 Command AddCheckMapCommand(CLI::App& app, GlobalOptions& g) {
+  struct Options {
+    std::string map;
+    int level = 1;
+    bool json = false;
+  };
+  auto o = std::make_shared<Options>();
   Command c;
-  c.sub = app.add_subcommand("check-map", "(not built yet)");
-  c.sub->allow_extras();
-  c.run = [] {
-    std::cerr << "tilerun: 'check-map' is not built yet\n";
-    return 2;
+  c.sub = app.add_subcommand("check-map", "Build a map as a level start does and report what a level designer should fix");
+  c.sub->add_option("map", o->map, "The .tmx file (its tilesets are read from its own folder)")->required();
+  c.sub->add_option("--level", o->level, "Level number the map is checked as (decides the skeleton's look)");
+  c.sub->add_flag("--json", o->json, "Print one JSON object");
+  c.run = [o, &g] {
+    game::MapCheckRequest r;
+    r.mapFile = o->map;
+    r.level = o->level;
+    r.json = o->json;
+    r.assetFolder = Resources::FindAssetFolder(g.assetsDir);
+    if (r.assetFolder.empty()) {
+      std::cerr << "tilerun: no asset folder found; give one with --assets DIR\n";
+      return 2;
+    }
+    return game::CheckMap(r, std::cout, std::cerr);
   };
   return c;
 }

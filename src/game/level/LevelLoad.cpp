@@ -26,11 +26,18 @@ SpawnObserver*& ObserverSlot() {
   return observer;
 }
 
-// "file:12: <layer>: reason" -> 12; 0 when the message carries no line.
-int LineOfLoaderError(const std::string& message) {
+// The loader's "file:12: <layer>: reason" as element, line and reason.
+SpawnProblem LoaderProblem(const std::string& message) {
+  SpawnProblem p{"map", 0, message, true};
   size_t colon = message.find(':');
-  if (colon == std::string::npos) return 0;
-  return std::atoi(message.c_str() + colon + 1);
+  if (colon == std::string::npos) return p;
+  p.line = std::atoi(message.c_str() + colon + 1);
+  size_t open = message.find(": <", colon), close = message.find(">: ", colon);
+  if (open != std::string::npos && close != std::string::npos && close > open) {
+    p.element = message.substr(open + 2, close - open - 1);
+    p.reason = message.substr(close + 3);
+  }
+  return p;
 }
 }  // namespace
 
@@ -147,7 +154,7 @@ void LevelLoad::LoadMap() {
   if (!TiledMap->IsLoaded()) {
     loadFailed_ = true;
     if (SpawnObserver* observer = Observer())
-      for (const std::string& e : TiledMap->Errors()) observer->OnProblem({"map", LineOfLoaderError(e), e, true});
+      for (const std::string& e : TiledMap->Errors()) observer->OnProblem(LoaderProblem(e));
   }
 }
 

@@ -1,0 +1,192 @@
+#include "game/level/MapCheck.h"
+
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/components/MeshRenderer.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/GameComponents.h"
+#include "game/GameManager.h"
+#include "game/level/LevelLoad.h"
+#include "game/level/SpawnObserver.h"
+#include "game/play/LevelManager.h"
+#include "kit/Block.h"
+#include "kit/HiddenObject.h"
+#include "tiled/ResourceFolder.h"
+#include "tiled/TmxMap.h"
+
+namespace tr::game {
+
+using nlohmann::json;
+
+namespace {
+
+class Recorder : public SpawnObserver {
+ public:
+  struct Placed {
+    std::string field;
+    Ref<GameObject> object;
+  };
+  std::vector<Placed> placed;
+  std::vector<SpawnProblem> problems;
+  std::vector<std::pair<std::string, int>> colliders;
+  void OnPlaced(const std::string& field, GameObject& o) override { placed.push_back({field, &o}); }
+  void OnProblem(const SpawnProblem& p) override { problems.push_back(p); }
+  void OnColliders(const std::string& layer, int n) override { colliders.emplace_back(layer, n); }
+};
+
+json V(Vec3 v) { return json::array({v.x, v.y, v.z}); }
+
+const char* const kBlockTypes[] = {"DESTROYABLE_BLOCK", "BONUS_BLOCK"};
+const char* const kLooks[] = {"TYPE_0", "TYPE_1", "TYPE_2"};
+const char* const kItems[] = {"NONE", "COIN", "STAR", "MUSHROOM", "FLOWER"};
+
+json Settings(const GameObject& o) {
+  json s = json::object();
+  if (const auto* b = o.GetComponent<kit::Block>()) {
+    s["currentBlockType"] = kBlockTypes[static_cast<int>(b->currentBlockType)];
+    s["currentBlockSpriteType"] = kLooks[static_cast<int>(b->currentBlockSpriteType)];
+    s["currentItemGenerateType"] = kItems[static_cast<int>(b->currentItemGenerateType)];
+  }
+  if (const auto* h = o.GetComponent<kit::HiddenObject>())
+    s["currentType"] = h->currentType == kit::HiddenObject::TYPE::ENTER ? "ENTER" : "EXIT";
+  return s;
+}
+
+json Report(Engine& engine, const MapCheckRequest& request, const Recorder& rec, const LogCapture& log, bool built) {
+  LevelLoad* level = GameManager::_levelLoad.Get();
+  json j;
+  j["ok"] = built && level && !level->LoadFailed();
+  j["level"] = request.level;
+  json values = json::object();
+  if (level) {
+    values["spawnPlayerPosition"] = V(level->spawnPlayerPosition);
+    values["fallPosition"] = V(level->fallPosition);
+    values["spawnPosition"] = V(level->spawnPosition);
+    values["exitPosition"] = V(level->exitPosition);
+    values["firstEnemyObstacle"] = V(level->firstEnemyObstacle);
+    values["isSea"] = level->isSea;
+    values["isCreateSea"] = level->isCreateSea;
+    values["mapName"] = level->mapName;
+    values["levelIndex"] = level->levelIndex;
+  }
+  if (LevelManager* manager = LevelManager::Instance.Get()) values["currentCheckPoint"] = V(manager->currentCheckPoint);
+  j["level_values"] = values;
+  json player = json::object();
+  if (GameObject* p = engine.scene().FindWithTag("Player")) player["position"] = V(p->transform().position());
+  j["player"] = player;
+  json objects = json::array();
+  for (const auto& p : rec.placed) {
+    if (!p.object) continue;
+    const Transform& t = p.object->transform();
+    objects.push_back({{"template", p.field},
+                       {"position", V(t.position())},
+                       {"scale", V(t.localScale())},
+                       {"settings", Settings(*p.object)}});
+  }
+  j["objects"] = objects;
+  json colliders = json::object();
+  for (const auto& [layer, n] : rec.colliders) colliders[layer] = n;
+  j["colliders"] = colliders;
+  json layers = json::array();
+  if (level && level->TiledMap)
+    for (GameObject* go : level->TiledMap->TileLayerObjects()) {
+      size_t tiles = 0;
+      for (const MeshRenderer* m : go->GetComponents<MeshRenderer>()) tiles += m->indices.size() / 6;
+      layers.push_back({{"name", go->name}, {"tiles", tiles}});
+    }
+  j["tile_layers"] = layers;
+  json lines = json::array();
+  for (const LogEntry& e : log.entries())
+    if (e.level != LogLevel::Info) lines.push_back({{"level", e.level == LogLevel::Error ? "error" : "warning"}, {"text", e.text}});
+  j["log"] = lines;
+  json problems = json::array();
+  for (const SpawnProblem& p : rec.problems)
+    problems.push_back({{"element", p.element}, {"line", p.line}, {"reason", p.reason}, {"stops", p.stopsPass}});
+  j["problems"] = problems;
+  return j;
+}
+
+std::string Vec(const json& v) {
+  std::ostringstream s;
+  s << "(" << v[0].get<double>() << ", " << v[1].get<double>() << ", " << v[2].get<double>() << ")";
+  return s.str();
+}
+
+void PrintText(const json& j, const std::string& file, std::ostream& out) {
+  out << file << ": " << (j["ok"].get<bool>() ? "ok" : "NOT OK") << " (level " << j["level"] << ")\n";
+  const json& v = j["level_values"];
+  if (!v.empty()) {
+    out << "level values:\n";
+    for (const char* k : {"spawnPlayerPosition", "fallPosition", "spawnPosition", "exitPosition", "firstEnemyObstacle"})
+      out << "  " << k << " " << Vec(v[k]) << "\n";
+    out << "  isSea " << v["isSea"] << ", isCreateSea " << v["isCreateSea"] << ", mapName " << v["mapName"]
+        << ", levelIndex " << v["levelIndex"] << "\n";
+    if (v.contains("currentCheckPoint")) out << "  currentCheckPoint " << Vec(v["currentCheckPoint"]) << "\n";
+  }
+  if (j["player"].contains("position")) out << "player at " << Vec(j["player"]["position"]) << "\n";
+  out << "objects placed: " << j["objects"].size() << "\n";
+  for (const json& o : j["objects"]) {
+    out << "  " << o["template"].get<std::string>() << " at " << Vec(o["position"]);
+    if (o["scale"] != json::array({1, 1, 1})) out << " scale " << Vec(o["scale"]);
+    for (const auto& [k, s] : o["settings"].items()) out << " " << k << "=" << s.get<std::string>();
+    out << "\n";
+  }
+  out << "colliders:";
+  for (const auto& [k, n] : j["colliders"].items()) out << " " << k << " " << n;
+  out << "\ntile layers:";
+  for (const json& l : j["tile_layers"]) out << " " << l["name"].get<std::string>() << " (" << l["tiles"] << " tiles)";
+  out << "\n";
+  for (const json& l : j["log"]) out << l["level"].get<std::string>() << ": " << l["text"].get<std::string>() << "\n";
+  if (j["problems"].empty()) {
+    out << "no problems found\n";
+    return;
+  }
+  out << "problems:\n";
+  for (const json& p : j["problems"])
+    out << "  " << file << ":" << p["line"] << ": " << p["element"].get<std::string>() << ": "
+        << p["reason"].get<std::string>() << (p["stops"].get<bool>() ? " [stops the level start]" : "") << "\n";
+}
+
+}  // namespace
+
+int CheckMap(const MapCheckRequest& request, std::ostream& out, std::ostream& err) {
+  namespace fs = std::filesystem;
+  std::string text;
+  try {
+    text = tiled::ResourceFolder::ReadFile(request.mapFile);
+  } catch (const std::exception& e) {
+    err << "tilerun: " << e.what() << "\n";
+    return 2;
+  }
+  LogCapture log;  // quiet: every line goes into the report instead
+  EngineSettings settings;
+  settings.assetFolder = request.assetFolder;
+  Engine engine(settings);  // its preference store is the headless in-memory one
+  RegisterGameComponents();
+  engine.prefs().SetInt("CurrentLevel", request.level);
+  Recorder rec;
+  fs::path folder = request.mapFile.has_parent_path() ? request.mapFile.parent_path() : fs::path(".");
+  LevelLoad::UseExternalMap(LevelLoad::ExternalMap{text, folder, request.mapFile.filename().string()});
+  LevelLoad::SetObserver(&rec);
+  std::string why;
+  bool built = engine.scenes().LoadSceneNow("Game", &why);
+  LevelLoad::UseExternalMap(std::nullopt);
+  LevelLoad::SetObserver(nullptr);
+  if (!built) {
+    err << "tilerun: cannot build the level scene: " << why << "\n";
+    return 2;
+  }
+  json j = Report(engine, request, rec, log, built);
+  if (request.json)
+    out << j.dump(2) << "\n";
+  else
+    PrintText(j, request.mapFile.filename().string(), out);
+  return j["ok"].get<bool>() ? 0 : 1;
+}
+
+}  // namespace tr::game
