@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/play/LevelManager.h"
+#include "game/play/UIManager.h"
 #include "game/progress/PrefKeys.h"
 
 namespace tr::game {
@@ -17,15 +19,12 @@ void GameManager::Start() {
 }
 
 void GameManager::SetHeart(int n) {
-  // The in-level HUD registers in UIManager_ and shows the hearts; until a level has one
-  // there is nothing to update.
-  (void)n;
+  if (UIManager* hud = UIManager_.Get()) hud->SetHeart(n);
 }
 
 void GameManager::GameOver(LevelManager& manager) {
-  // GAME OVER without a HUD: the HUD's game-over routine (the continue offer or the
-  // game-over panel) is started here on `manager` once the level has a HUD.
-  (void)manager;
+  // Without a HUD the level stays as it is: the camera still, the body gone.
+  if (UIManager* hud = UIManager_.Get()) manager.StartRoutine(hud->GameOver());
 }
 
 }  // namespace tr::game

@@ -1,0 +1,17 @@
+#include "game/play/ButtonTimer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+
+namespace tr::game {
+
+void ButtonTimer::DeclareFields(FieldList<ButtonTimer>& f) {
+  f.Inherit<CountDown>();
+  f.Add("objectToShow", &ButtonTimer::objectToShow);
+}
+
+void ButtonTimer::TimeUp() {
+  if (GameObject* shown = objectToShow.Get()) shown->SetActive(true);
+}
+
+}  // namespace tr::game

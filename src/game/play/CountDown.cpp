@@ -1,0 +1,15 @@
+#include "game/play/CountDown.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+
+namespace tr::game {
+
+void CountDown::DeclareFields(FieldList<CountDown>& f) { f.Add("timeLeft", &CountDown::timeLeft); }
+
+void CountDown::Update() {
+  timeLeft -= scene().engine().time.deltaTime();
+  if (timeLeft < 0) TimeUp();
+}
+
+}  // namespace tr::game

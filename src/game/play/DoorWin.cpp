@@ -1,0 +1,18 @@
+#include "game/play/DoorWin.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/Collider.h"
+#include "game/play/GameEnd.h"
+
+namespace tr::game {
+
+void DoorWin::DeclareFields(FieldList<DoorWin>&) {}
+
+void DoorWin::OnTriggerEnter(Collider& other) {
+  if (other.gameObject().tag != "Player") return;
+  GameEnd::ClearSceneAndLoad(scene().engine(), GameEnd::kWinScene);
+}
+
+}  // namespace tr::game

@@ -1,0 +1,32 @@
+#include "game/play/Finish.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "game/play/CameraController.h"
+#include "game/play/Slide.h"
+#include "kit/CharacterBehavior.h"
+
+namespace tr::game {
+
+void Finish::DeclareFields(FieldList<Finish>& f) { f.Add("flagObj", &Finish::flagObj); }
+
+void Finish::OnTriggerEnter2D(Collider2D& other) {
+  if (!other.gameObject().GetComponent<kit::CharacterBehavior>()) return;  // enemies, shots
+  if (CameraController* camera = CameraController::Instance.Get()) camera->SetFollowsPlayer(false);
+  GameObject* flag = flagObj.Get();
+  if (!flag) return;
+  Ref<Transform> moved = &flag->transform();
+  const Vec3 from = moved->position();
+  const Vec3 to = from - Vec3{0, kLowering, 0};
+  // A new lowering takes over from one still running, so the two never pull the flag apart.
+  StopRoutine(lowering_);
+  lowering_ = StartRoutine(Slide(kLoweringSeconds, [moved, from, to](float t) {
+    if (!moved) return false;
+    moved->SetPosition(Blend(from, to, t));
+    return true;
+  }));
+}
+
+}  // namespace tr::game

@@ -1,0 +1,21 @@
+#include "game/play/GameEnd.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+
+namespace tr::game {
+
+void GameEnd::DeclareFields(FieldList<GameEnd>& f) {
+  f.Method("GameLose", &GameEnd::GameLose);
+  f.Method("GameWin", &GameEnd::GameWin);
+}
+
+void GameEnd::GameLose() { ClearSceneAndLoad(scene().engine(), kGameOverScene); }
+void GameEnd::GameWin() { ClearSceneAndLoad(scene().engine(), kWinScene); }
+
+void GameEnd::ClearSceneAndLoad(Engine& engine, const char* sceneName) {
+  engine.scenes().DestroyAllActiveObjects();
+  engine.scenes().LoadSceneAsync(sceneName);
+}
+
+}  // namespace tr::game

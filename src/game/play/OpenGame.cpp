@@ -1,0 +1,47 @@
+#include "game/play/OpenGame.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/play/Slide.h"
+#include "game/progress/PrefKeys.h"
+
+namespace tr::game {
+
+void OpenGame::DeclareFields(FieldList<OpenGame>& f) {
+  f.Add("_top", &OpenGame::_top);
+  f.Add("_bottom", &OpenGame::_bottom);
+  f.Add("levelText", &OpenGame::levelText);
+  f.Add("_time", &OpenGame::_time);
+}
+
+void OpenGame::Start() {
+  const int level = scene().engine().prefs().GetInt(PrefKeys::CurrentLevel, PrefDefaults::CurrentLevel);
+  if (ui::Text* text = levelText.Get()) text->text = "LEVEL " + std::to_string(level) + " READY!!!";
+  StartRoutine(ShowCo());
+}
+
+Routine OpenGame::ShowCo() {
+  co_await WaitForSeconds(kShowSeconds);
+  StartRoutine(SlideAway(_top, kSlideDistance));
+  StartRoutine(SlideAway(_bottom, -kSlideDistance));
+  co_await WaitForSeconds(kSlideSeconds);
+  // Also ends a slide still running (a half slower than half a second).
+  gameObject().SetActive(false);
+}
+
+Routine OpenGame::SlideAway(Ref<ui::RectTransform> half, float distance) {
+  if (!half) co_return;
+  const Vec2 from = half->anchoredPosition;
+  const Vec2 to = from + Vec2{0, distance};
+  co_await Slide(_time, [half, from, to](float t) {
+    if (!half) return false;
+    half->anchoredPosition = Blend(from, to, t);
+    return true;
+  });
+}
+
+}  // namespace tr::game

@@ -1,0 +1,20 @@
+#pragma once
+// The timed slide the level's banner halves and the finish flag share: a fraction that
+// grows by frame time / `seconds` every frame, clamped at 1, so the last frame lands the
+// mover exactly on its end point. It runs on game time: at time scale 0 it stands still.
+#include <functional>
+
+#include "engine/core/Routine.h"
+#include "engine/math/Vec.h"
+
+namespace tr::game {
+
+// Runs `at(fraction)` once a frame, the first time at once, until the fraction reaches 1.
+// `at` returns false when what it moves is gone, which ends the slide. A slide of 0 or
+// fewer seconds lands at once.
+Routine Slide(float seconds, std::function<bool(float)> at);
+
+inline Vec3 Blend(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline Vec2 Blend(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+
+}  // namespace tr::game
