@@ -54,10 +54,14 @@ void Block::DeclareFields(FieldList<Block>& f) {
 
 void Block::Awake() { sprite_ = GetComponent<SpriteRenderer>(); }
 
-// The spawner writes the look after the copy's creation step; Start comes after it.
+// The spawner writes the look after the copy's creation step; Start comes after it (and a
+// look changed later still shows from the next physics step).
 void Block::Start() { ShowLook(); }
 
+int Block::LookKey() const { return _used ? -1 : static_cast<int>(currentBlockSpriteType); }
+
 void Block::ShowLook() {
+  shownLook_ = LookKey();
   if (!sprite_) return;
   if (_used) sprite_->sprite = SpriteAtlas + ":" + UsedFrame;
   else sprite_->sprite = SpriteAtlas + ":" + LookPrefix + std::to_string(static_cast<int>(currentBlockSpriteType));
@@ -65,6 +69,7 @@ void Block::ShowLook() {
 
 void Block::FixedUpdate() {
   if (broken_) return;
+  if (shownLook_ != LookKey()) ShowLook();
   CharacterBehavior* character = player_.Get(scene());
   if (!character || character->BehaviorState.IsDead || !character->Controller()) return;
   // The head stops under the block in the step it hits it, and only then is the

@@ -68,6 +68,7 @@ class Block : public Behaviour {
   void Break();
   void KillEnemiesOnTop();
   void ShowLook();
+  int LookKey() const;  // what ShowLook shows: the look's number, -1 for used
   Routine BumpCo();
   Routine CoinCo(Ref<GameObject> coin);
   Routine RiseCo(Ref<GameObject> item);
@@ -76,6 +77,7 @@ class Block : public Behaviour {
   PlayerLookup player_;
   bool bumping_ = false;
   bool broken_ = false;
+  int shownLook_ = -2;  // nothing shown yet
 };
 
 }  // namespace tr::kit
