@@ -37,11 +37,11 @@ class CheckMapTest : public ::testing::Test {
   std::ostringstream out_, err_;
 };
 
-// Line numbers of the map below are what the problems must name.
+// The map header takes 19 lines; every group adds its objects and two lines of its own.
 std::string Fixture() {
-  return MapText(Group("player", Obj(96, 320, {}, 1) + Obj(128, 320, {}, 2)) +  // second player: line 19
-                 Group("enemies_obstacles", Obj(-32, 64, {}, 3)) +                // x <= 0: line 22
-                 Group("bonus_blocks", Obj(64, 64, {{"1", "Coin"}}, 4)) +         // unknown item: line 24
+  return MapText(Group("player", Obj(96, 320, {}, 1) + Obj(128, 320, {}, 2)) +  // second player: line 22
+                 Group("enemies_obstacles", Obj(-32, 64, {}, 3)) +                // x <= 0: line 25
+                 Group("bonus_blocks", Obj(64, 64, {{"1", "Coin"}}, 4)) +         // unknown item: line 28
                  Group("destroyable_blocks", Obj(96, 64, {{"1", "2"}, {"2", "mush"}}, 5) + Obj(128, 64, {}, 6)) +
                  Group("enemies", Obj(320, 64, {{"k", "snail"}, {"k", "Snail"}, {"k", "skeleton"}, {"k", "sea_fish"}}, 7)) +
                  Group("hidden_bonus_level", Obj(64, 0, {{"a", "enter"}}, 8)) +
@@ -87,9 +87,9 @@ TEST_F(CheckMapTest, JsonReportOfAMapWithMistakes) {
   std::vector<std::pair<int, std::string>> problems;
   for (const json& p : j["problems"]) problems.emplace_back(p["line"].get<int>(), p["reason"].get<std::string>().substr(0, 24));
   const std::vector<std::pair<int, std::string>> expected = {
-      {20, "a second player start; t"}, {23, "an obstacle at tile x -1"}, {26, "bonus block item \"Coin\" "},
-      {29, "a block object without c"}, {31, "unknown enemy kind \"Snai"}, {31, "a sea fish before the \"h"},
-      {36, "\"x\" is \"64.5\", not a who"}};
+      {22, "a second player start; t"}, {25, "an obstacle at tile x -1"}, {28, "bonus block item \"Coin\" "},
+      {32, "a block object without c"}, {35, "unknown enemy kind \"Snai"}, {35, "a sea fish before the \"h"},
+      {41, "\"x\" is \"64.5\", not a who"}};
   EXPECT_EQ(problems, expected) << j["problems"].dump(1);
   EXPECT_TRUE(j["problems"].back()["stops"].get<bool>());
   EXPECT_EQ(j["problems"].back()["element"], "<object id=\"9\"> in group \"coins\"");
@@ -114,7 +114,7 @@ TEST_F(CheckMapTest, TilesetsAreReadFromTheMapsFolderOnly) {
   json j = json::parse(out_.str());
   EXPECT_TRUE(j["objects"].empty());
   ASSERT_EQ(j["problems"].size(), 1u);
-  EXPECT_EQ(j["problems"][0]["element"], "image");
+  EXPECT_EQ(j["problems"][0]["element"], "<image>");
   EXPECT_GT(j["problems"][0]["line"].get<int>(), 0);
 }
 
