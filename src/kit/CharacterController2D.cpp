@@ -96,7 +96,10 @@ void CharacterController2D::Step(float dt) {
   // Walking over a crest (the top of a ramp, the start of a descent) carries the body a
   // little past or above the ground it stood on; it keeps to the ground instead of
   // taking off. A jump (rising speed) is left alone.
-  if (wasGrounded && speed_.y <= 0) SnapToGround(std::fabs(delta.x), p);
+  // Resting on flat ground already, there is nothing to settle onto.
+  if (wasGrounded && speed_.y <= 0 && (!state_.IsCollidingBelow || state_.IsClimbingSlope)) {
+    SnapToGround(std::fabs(delta.x), p);
+  }
 
   if (state_.IsCollidingBelow && speed_.y < 0) speed_.y = 0;
   if (state_.IsCollidingAbove && speed_.y > 0) speed_.y = 0;
@@ -206,10 +209,13 @@ void CharacterController2D::Horizontal(const ControllerBox& box, Move& m, const 
   float length = std::fabs(m.d.x) + kSkin;
   const float bottom = box.center.y - box.half.y + kSkin;
   const float top = box.center.y + box.half.y - kSkin;
+  const float front = box.center.x + dir * (box.half.x - kSkin);
+  // Most moves have nothing ahead: one look at the strip the rays would sweep spares them.
+  if (!KitPhysics::AnyInArea(gameObject(), {front, bottom}, {front + dir * length, top}, PlatformMask.value)) return;
   const int count = RayCount(top - bottom);
   for (int i = 0; i < count; ++i) {
     const float y = bottom + (top - bottom) * static_cast<float>(i) / static_cast<float>(count - 1);
-    const Vec2 origin{box.center.x + dir * (box.half.x - kSkin), y};
+    const Vec2 origin{front, y};
     ControllerHit hit;
     if (!Cast(origin, {dir, 0}, length, hit)) continue;
     const float angle = SurfaceAngle(hit.normal);

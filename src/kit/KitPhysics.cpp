@@ -49,6 +49,15 @@ bool KitPhysics::Cast(const GameObject& self, Vec2 origin, Vec2 direction, float
   return false;
 }
 
+bool KitPhysics::AnyInArea(const GameObject& self, Vec2 a, Vec2 b, std::uint32_t mask) {
+  Collider2D* first = Physics2D::OverlapArea(a, b, mask);
+  if (!first) return false;
+  if (&first->gameObject() != &self) return true;
+  for (Collider2D* c : Physics2D::OverlapAreaAll(a, b, mask))
+    if (&c->gameObject() != &self) return true;
+  return false;
+}
+
 void KitPhysics::SetBox(GameObject& body, Vec2 size, Vec2 offset) {
   if (auto* collider = body.GetComponent<BoxCollider2D>()) {
     collider->size = size;

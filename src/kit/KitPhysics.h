@@ -36,6 +36,9 @@ class KitPhysics {
   // `self`. Triggers count: the terrain built from a map is made of trigger colliders.
   static bool Cast(const GameObject& self, Vec2 origin, Vec2 direction, float length, std::uint32_t mask,
                    ControllerHit& hit);
+  // Whether any collider on a layer of `mask` other than `self`'s touches the
+  // axis-aligned box with corners a and b: when none does, no ray inside it can hit.
+  static bool AnyInArea(const GameObject& self, Vec2 a, Vec2 b, std::uint32_t mask);
   // Resizes the object's BoxCollider2D (size and offset in the object's space).
   static void SetBox(GameObject& body, Vec2 size, Vec2 offset);
   // Switches the object's 2D colliders on or off.
