@@ -16,6 +16,7 @@
 #include "game/play/Finish.h"
 #include "game/play/GameEnd.h"
 #include "game/play/GameOverTimer.h"
+#include "game/play/IncludeTemplate.h"
 #include "game/play/LevelManager.h"
 #include "game/play/OpenGame.h"
 #include "game/play/PlayComponents.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents() {
     r.Register<Water>("Water");
     r.Register<SurfaceModifier>("SurfaceModifier");
     // The HUD, the level's start banner and finish, the end scenes' count-downs.
+    r.Register<IncludeTemplate>("IncludeTemplate");
     r.Register<UIManager>("UIManager");
     r.Register<OpenGame>("OpenGame");
     r.Register<Finish>("Finish");

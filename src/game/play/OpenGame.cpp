@@ -33,11 +33,12 @@ Routine OpenGame::ShowCo() {
   gameObject().SetActive(false);
 }
 
+// Builds the slide rather than awaiting it: the banner's routine starts both halves at once.
 Routine OpenGame::SlideAway(Ref<ui::RectTransform> half, float distance) {
-  if (!half) co_return;
+  if (!half) return {};
   const Vec2 from = half->anchoredPosition;
   const Vec2 to = from + Vec2{0, distance};
-  co_await Slide(_time, [half, from, to](float t) {
+  return Slide(_time, [half, from, to](float t) {
     if (!half) return false;
     half->anchoredPosition = Blend(from, to, t);
     return true;

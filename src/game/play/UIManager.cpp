@@ -11,6 +11,8 @@
 #include "game/GameManager.h"
 #include "game/play/LevelManager.h"
 #include "game/progress/PrefKeys.h"
+#include "game/services/Admobs.h"
+#include "game/services/RatePrompt.h"
 #include "kit/AudioManager.h"
 
 namespace tr::game {
@@ -49,6 +51,7 @@ void UIManager::DeclareFields(FieldList<UIManager>& f) {
   f.Add("starSpr", &UIManager::starSpr);
   f.Add("starImg", &UIManager::starImg);
   f.Add("coinResultValue", &UIManager::coinResultValue);
+  f.Add("admob", &UIManager::admob);
   f.Method("Retrieve", &UIManager::Retrieve);
   f.Method("Pause", &UIManager::Pause);
   f.Method("Resume", &UIManager::Resume);
@@ -67,7 +70,7 @@ void UIManager::Start() {
   SetText(retrievePriceText, coinToRetrieve);
   UnmuteLevelMusic();
   // Load an interstitial now so that it is ready when the level ends.
-  // CONNECTION POINT (advertising): admob.RequestInterstitial() once Admobs exists.
+  if (Admobs* ads = admob.Get()) ads->RequestInterstitial();
 }
 
 void UIManager::Update() {
@@ -158,12 +161,10 @@ void UIManager::LevelClear() {
 }
 
 void UIManager::ShowInterstitial() {
-  // CONNECTION POINT (advertising): admob.ShowAds() once Admobs exists.
+  if (Admobs* ads = admob.Get()) ads->ShowAds();
 }
 
-void UIManager::CountRateEvent() {
-  // CONNECTION POINT (rate prompt): count one custom event once the component exists.
-}
+void UIManager::CountRateEvent() { RatePrompt::CountCustomEvent(scene().engine().prefs()); }
 
 void UIManager::ShowPanel(const Ref<GameObject>& panel, bool shown) {
   if (GameObject* p = panel.Get()) p->SetActive(shown);

@@ -19,6 +19,8 @@ class Image;
 
 namespace tr::game {
 
+class Admobs;
+
 class UIManager : public Behaviour {
  public:
   static constexpr float kGameOverWait = 1.0f;    // after the death wait or the time-out
@@ -39,6 +41,7 @@ class UIManager : public Behaviour {
   std::vector<std::string> starSpr;  // sprites of 1, 2 and 3 stars
   Ref<ui::Image> starImg;
   Ref<ui::Text> coinResultValue;
+  Ref<Admobs> admob;                // interstitials around the end of the level
 
   static void DeclareFields(FieldList<UIManager>& f);
 
