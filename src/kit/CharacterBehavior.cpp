@@ -158,8 +158,9 @@ void CharacterBehavior::HandleHorizontalMovement(float dt) {
   if (p.SmoothMovement) {
     const ControllerParameters& cp = controller_->Parameters();
     const float rate = controller_->State().IsGrounded() ? cp.SpeedAccelerationOnGround : cp.SpeedAccelerationInAir;
-    // The gap to the wanted speed closes at `rate` per second: quick to answer, no lurch.
-    x += (target - x) * std::min(1.f, rate * dt);
+    // The gap to the wanted speed closes at `rate` per second (it shrinks by e^(-rate * t)):
+    // quick to answer, no lurch, and the same over time whatever the physics step.
+    x += (target - x) * (1.f - std::exp(-rate * dt));
     if (std::fabs(target - x) < 0.01f) x = target;
   } else {
     x = target;

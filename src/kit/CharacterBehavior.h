@@ -94,6 +94,7 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  void OnDisable() override;
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnTriggerExit2D(Collider2D& other) override;
 

@@ -70,6 +70,29 @@ void CharacterBehavior::RespawnAt(Vec3 position) {
 
 void CharacterBehavior::FinishLevel() { gameObject().SetActive(false); }
 
+// Switching the character off (the finish deactivates it) ends its timed states with
+// their routines, so none is left half-done: the enemy layers collide again and the
+// grace and shield flags do not stay on for good.
+void CharacterBehavior::OnDisable() {
+  if (hurtRoutine_) {
+    StopRoutine(hurtRoutine_);
+    hurtRoutine_ = {};
+    KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, false);
+    KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyProjectileLayer, false);
+  }
+  if (formRoutine_) {
+    StopRoutine(formRoutine_);
+    formRoutine_ = {};
+    SetAnimatorBool("Mushroom", currentState == STATE::MUSHROOM);
+    SetAnimatorBool("Flower", currentState == STATE::FLOWER);
+  }
+  if (shieldRoutine_) StopRoutine(shieldRoutine_);
+  shieldRoutine_ = {};
+  hidenState = false;
+  hasShield = false;
+  SetTint(initialColor_);
+}
+
 // --- Forms -------------------------------------------------------------------------------
 
 void CharacterBehavior::ApplyFormSize() {

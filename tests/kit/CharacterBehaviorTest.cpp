@@ -386,9 +386,18 @@ TEST_F(CharacterTest, FrameNamesFollowFormAndPose) {
   EXPECT_EQ(world.PlayerObject().GetComponent<SpriteRenderer>()->sprite.rfind("player:c00_big_", 0), 0u);
 }
 
-TEST_F(CharacterTest, FinishLevelDeactivatesTheCharacter) {
+TEST_F(CharacterTest, FinishLevelDeactivatesTheCharacterAndEndsItsTimedStates) {
+  player->GetMushroom();
+  player->GetStar();
+  player->TakeDamage(10, nullptr);
+  world.Steps(5);
   player->FinishLevel();
   EXPECT_FALSE(world.PlayerObject().activeSelf());
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 12)) << "enemies collide with the player layer again";
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 13));
+  EXPECT_FALSE(player->hidenState);
+  EXPECT_FALSE(player->hasShield);
+  EXPECT_EQ(player->currentState, CharacterBehavior::STATE::MUSHROOM);
 }
 
 }  // namespace
