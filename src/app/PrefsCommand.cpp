@@ -163,7 +163,7 @@ std::unique_ptr<SqlitePrefStore> OpenForWriting(const std::string& path, std::st
   o.autoFlushInterval = std::chrono::milliseconds(0);
   auto store = std::make_unique<SqlitePrefStore>(path, o);
   if (store->OpenStatus().state == SqlitePrefStore::OpenState::InMemoryOnly) {
-    problem = "nothing was written: " + store->OpenStatus().message;
+    problem = "nothing was written to " + path;  // the store has logged why
   }
   return store;
 }
@@ -203,9 +203,9 @@ int RunDump(const PrefsArgs& a, const std::string& path) {
   if (!problem.empty()) return Fail(problem);
   const std::vector<PrefEntry> entries = store->Entries();
   if (a.json) {
-    nlohmann::json out = {{"store", path}, {"entries", nlohmann::json::array()}};
+    nlohmann::ordered_json out = {{"store", path}, {"entries", nlohmann::ordered_json::array()}};
     for (const PrefEntry& e : entries) {
-      out["entries"].push_back({{"key", e.key}, {"type", PrefTypeName(e.type)}, {"value", ValueJson(e)}});
+      out["entries"].push_back(nlohmann::ordered_json{{"key", e.key}, {"type", PrefTypeName(e.type)}, {"value", ValueJson(e)}});
     }
     std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return 0;
