@@ -5,10 +5,12 @@
 
 #include "app/Commands.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowAds.h"
 #include "app/frontend/RunWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "game/GameComponents.h"
+#include "game/services/RatePrompt.h"
 
 namespace tr::app {
 
@@ -58,6 +60,8 @@ Command AddGameCommand(CLI::App& app, GlobalOptions& g) {
       prefs.SetInt("CurrentLevel", g.level);
       if (w.scene.empty()) w.scene = "Game";
     }
+    game::RatePrompt::CountLaunch(prefs);
+    WindowAds ads(engine);
     const int status = frontend::RunWindow(engine, w);
     prefs.Flush();
     return status;

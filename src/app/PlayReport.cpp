@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/PanelReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -11,6 +12,7 @@
 #include "game/GameManager.h"
 #include "game/play/CameraController.h"
 #include "game/play/LevelManager.h"
+#include "game/play/UIManager.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"
 
@@ -88,6 +90,9 @@ std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<Trac
   j["frameCount"] = engine.time.frameCount();
   j["time"] = engine.time.timeAsDouble();
   j["timeScale"] = engine.time.timeScale();
+  j["panels"] = ActivePanels(engine.scene());
+  if (game::UIManager* hud = game::GameManager::UIManager_.Get()) j["timer"] = hud->currentTimer;
+  else j["timer"] = nullptr;
   if (kit::CharacterBehavior* p = FindPlayer(engine)) {
     const kit::CharacterController2D* controller = p->Controller();
     j["player"] = {{"position", V(p->transform().position())},
@@ -130,6 +135,13 @@ std::string PlayReportText(Engine& engine, int framesRun, const std::vector<Trac
   std::ostringstream s;
   s << "scene " << engine.scene().name() << ": " << framesRun << " frames, game time "
     << Num(engine.time.timeAsDouble()) << " s, time scale " << Num(engine.time.timeScale()) << "\n";
+  {
+    std::vector<std::string> panels = ActivePanels(engine.scene());
+    s << "panels:";
+    for (const std::string& p : panels) s << " " << p;
+    s << (panels.empty() ? " none\n" : "\n");
+    if (game::UIManager* hud = game::GameManager::UIManager_.Get()) s << "timer " << Num(hud->currentTimer) << " s\n";
+  }
   if (kit::CharacterBehavior* p = FindPlayer(engine)) {
     const Vec2 v = p->Controller() ? p->Controller()->Speed() : Vec2{};
     s << "player at " << Text(p->transform().position()) << ", velocity (" << Num(v.x) << ", " << Num(v.y)

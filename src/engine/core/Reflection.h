@@ -10,6 +10,7 @@
 //     f.Add("hearts", &Foo::hearts);                            // std::vector of any of these
 //     f.Enum("joinType", &Foo::joinType, {"square", "round", "miter"});  // enum, by name or number
 //     f.Method("Pause", &Foo::Pause);                           // public no-argument operation (UI buttons)
+//     f.Method("LoadLevel", &Foo::LoadLevel);                   // or one taking an int (the button's argument)
 //   }
 //   TR_REGISTER_COMPONENT(Foo);   // in the component's namespace; registers it as "Foo"
 //
@@ -62,6 +63,9 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   std::function<void(Component&)> call;
+  // Operations that take one whole number (a level button's number): called with a
+  // button's `argument`; `call` passes 0.
+  std::function<void(Component&, int)> callWithInt;
 };
 
 namespace detail {
@@ -154,7 +158,12 @@ class FieldList {
   }
 
   FieldList& Method(const char* name, void (T::*fn)()) {
-    methods.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+    methods.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }, {}});
+    return *this;
+  }
+  FieldList& Method(const char* name, void (T::*fn)(int)) {
+    methods.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(0); },
+                       [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }});
     return *this;
   }
 

@@ -13,6 +13,7 @@ void Button::DeclareFields(FieldList<Button>& f) {
   f.Add("target", &Button::target);
   f.Add("component", &Button::component);
   f.Add("method", &Button::method);
+  f.Add("argument", &Button::argument);
   f.Add("pressedColor", &Button::pressedColor);
   f.Add("disabledColor", &Button::disabledColor);
 }
@@ -44,7 +45,8 @@ bool Button::Click() {
     const ComponentType* type = ComponentRegistry::Instance().Find(*c);
     if (!type || (!component.empty() && type->name != component)) continue;
     if (const MethodInfo* m = type->Method(method)) {
-      m->call(*c);
+      if (m->callWithInt) m->callWithInt(*c, argument);
+      else m->call(*c);
       return true;
     }
   }

@@ -4,6 +4,7 @@
 // A click calls the code listeners, then the method bound in the scene: a public
 // no-argument method declared with f.Method(...) on a component of `target`, e.g.
 //   "Button": {"target": <object ref>, "component": "UIManager", "method": "Pause"}
+// A method taking an int gets the button's `argument` (a level button's number).
 // Buttons answer while the game-time scale is 0: paused panels stay usable.
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@ class Button : public Behaviour {
   Ref<GameObject> target;
   std::string component;
   std::string method;
+  int argument = 0;
   Color pressedColor{0.7f, 0.7f, 0.7f, 1};
   Color disabledColor{0.5f, 0.5f, 0.5f, 0.6f};
 

@@ -1,0 +1,28 @@
+#pragma once
+// The advertising provider of the desktop window: the simulated one, on a thread of its
+// own, configured by assets/config/services.json ("simulatedAds"). Installed for the
+// object's lifetime. Headless runs keep the built-in provider, whose loads all fail, so
+// no card ever covers what a script taps.
+#include <memory>
+
+namespace tr {
+class Engine;
+}
+namespace tr::ads {
+class SimulatedAdProvider;
+class MobileAds;
+}  // namespace tr::ads
+
+namespace tr::app {
+
+class WindowAds {
+ public:
+  explicit WindowAds(Engine& engine);
+  ~WindowAds();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tr::app

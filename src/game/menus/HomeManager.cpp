@@ -1,0 +1,53 @@
+#include "game/menus/HomeManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SystemServices.h"
+#include "engine/ui/Text.h"
+#include "game/progress/PrefKeys.h"
+#include "kit/AudioManager.h"
+
+namespace tr::game {
+
+void HomeManager::DeclareFields(FieldList<HomeManager>& f) {
+  f.Add("levelPanel", &HomeManager::levelPanel);
+  f.Add("soundText", &HomeManager::soundText);
+  f.Method("ShowLevelPanel", &HomeManager::ShowLevelPanel);
+  f.Method("BackToHome", &HomeManager::BackToHome);
+  f.Method("ToggleSound", &HomeManager::ToggleSound);
+  f.Method("QuitGame", &HomeManager::QuitGame);
+}
+
+// The text names the state; the sound board (when there is one) follows it.
+void HomeManager::ApplySound(bool on) {
+  if (ui::Text* t = soundText.Get()) t->text = on ? "ON" : "OFF";
+  if (kit::AudioManager* board = kit::AudioManager::Instance.Get()) {
+    if (on) board->OnSound();
+    else board->OffSound();
+  }
+}
+
+// Coming back home re-applies the stored choice, muting again the music a level unmuted.
+void HomeManager::Start() {
+  ApplySound(scene().engine().prefs().GetInt(PrefKeys::Sound, PrefDefaults::Sound) == 0);
+}
+
+void HomeManager::ToggleSound() {
+  PreferenceStore& prefs = scene().engine().prefs();
+  const bool wasOff = prefs.GetInt(PrefKeys::Sound, PrefDefaults::Sound) != 0;
+  ApplySound(wasOff);
+  prefs.SetInt(PrefKeys::Sound, wasOff ? 0 : 1);
+}
+
+void HomeManager::ShowLevelPanel() {
+  if (GameObject* p = levelPanel.Get()) p->SetActive(true);
+}
+
+void HomeManager::BackToHome() {
+  if (GameObject* p = levelPanel.Get()) p->SetActive(false);
+}
+
+void HomeManager::QuitGame() { scene().engine().system().Quit(); }
+
+}  // namespace tr::game

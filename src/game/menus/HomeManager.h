@@ -1,0 +1,30 @@
+#pragma once
+// The home screen: opens and closes the level panel, quits, and switches all sound on or
+// off through the sound board, remembering the choice under "Sound" (1 = off).
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace tr::ui {
+class Text;
+}
+
+namespace tr::game {
+
+class HomeManager : public Behaviour {
+ public:
+  Ref<GameObject> levelPanel;  // inactive until opened
+  Ref<ui::Text> soundText;     // "ON" while sound is on, "OFF" while it is off
+
+  static void DeclareFields(FieldList<HomeManager>& f);
+
+  void Start() override;
+  void ShowLevelPanel();
+  void BackToHome();
+  void ToggleSound();
+  void QuitGame();
+
+ private:
+  void ApplySound(bool on);
+};
+
+}  // namespace tr::game

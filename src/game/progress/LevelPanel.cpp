@@ -1,0 +1,108 @@
+#include "game/progress/LevelPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/progress/PrefKeys.h"
+
+namespace tr::game {
+
+void LevelPanel::DeclareFields(FieldList<LevelPanel>& f) {
+  f.Add("panelIndex", &LevelPanel::panelIndex);
+  f.Add("_itemList", &LevelPanel::_itemList);
+  f.Add("lockBg", &LevelPanel::lockBg);
+  f.Add("openBg", &LevelPanel::openBg);
+  f.Add("starBg", &LevelPanel::starBg);
+  f.Add("loading", &LevelPanel::loading);
+  f.Add("maxPanelIndex", &LevelPanel::maxPanelIndex);
+  f.Add("pageText", &LevelPanel::pageText);
+  f.Method("NextPanel", &LevelPanel::NextPanel);
+  f.Method("PrePanel", &LevelPanel::PrePanel);
+  f.Method("LoadLevel", &LevelPanel::LoadLevel);
+}
+
+namespace {
+template <class T>
+T* ChildWidget(GameObject& button, const char* name) {
+  for (Transform* child : button.transform().children()) {
+    if (child->gameObject().name == name) return child->gameObject().GetComponent<T>();
+  }
+  return nullptr;
+}
+}  // namespace
+
+void LevelPanel::Start() {
+  PreferenceStore& prefs = scene().engine().prefs();
+  // A fresh installation has level 1 open.
+  if (prefs.GetInt(PrefKeys::Level, PrefDefaults::Level) == 0) prefs.SetInt(PrefKeys::Level, 1);
+  LoadLevelInfo();
+}
+
+void LevelPanel::Update() {
+  if (ui::Text* t = pageText.Get()) t->text = std::to_string(panelIndex + 1) + "/" + std::to_string(maxPanelIndex + 1);
+}
+
+void LevelPanel::LoadLevelInfo() {
+  const PreferenceStore& prefs = scene().engine().prefs();
+  const int unlocked = prefs.GetInt(PrefKeys::Level, PrefDefaults::Level);
+  for (size_t i = 0; i < _itemList.size(); ++i) {
+    GameObject* button = _itemList[i].Get();
+    if (!button) continue;
+    const int n = kLevelsPerPage * panelIndex + static_cast<int>(i) + 1;
+    ui::Image* bg = button->GetComponent<ui::Image>();
+    ui::Text* text = ChildWidget<ui::Text>(*button, "Text");
+    ui::Image* star = ChildWidget<ui::Image>(*button, "Star");
+    if (n > unlocked) {
+      if (bg) bg->sprite = lockBg;
+      if (text) text->SetEnabled(false);
+      if (star) star->SetEnabled(false);
+      continue;
+    }
+    if (bg) bg->sprite = openBg;
+    if (text) {
+      text->SetEnabled(true);
+      text->text = std::to_string(n);
+    }
+    if (!star) continue;
+    const int s = prefs.GetInt(StarKey(n), PrefDefaults::Star);
+    if (s < 1 || starBg.empty()) {
+      star->SetEnabled(false);
+      continue;
+    }
+    star->SetEnabled(true);
+    // A stored count above the sprites there are shows the most stars rather than nothing.
+    star->sprite = starBg[static_cast<size_t>(std::min<int>(s, static_cast<int>(starBg.size()))) - 1];
+  }
+}
+
+void LevelPanel::NextPanel() {
+  if (panelIndex >= maxPanelIndex) return;
+  ++panelIndex;
+  LoadLevelInfo();
+}
+
+void LevelPanel::PrePanel() {
+  if (panelIndex <= 0) return;
+  --panelIndex;
+  LoadLevelInfo();
+}
+
+void LevelPanel::LoadLevel(int index) {
+  if (index < 1) {
+    Log::Error("level panel: a level button has no level number (argument " + std::to_string(index) + ")");
+    return;
+  }
+  Engine& engine = scene().engine();
+  const int n = index + kLevelsPerPage * panelIndex;
+  if (engine.prefs().GetInt(PrefKeys::Level, PrefDefaults::Level) < n) return;  // locked
+  engine.prefs().SetInt(PrefKeys::CurrentLevel, n);
+  if (GameObject* l = loading.Get()) l->SetActive(true);
+  engine.scenes().LoadScene("Game");
+}
+
+}  // namespace tr::game

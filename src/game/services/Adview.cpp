@@ -1,0 +1,14 @@
+#include "game/services/Adview.h"
+
+#include "engine/core/Reflection.h"
+#include "game/services/Admobs.h"
+
+namespace tr::game {
+
+void Adview::DeclareFields(FieldList<Adview>& f) { f.Add("admobs", &Adview::admobs); }
+
+void Adview::Awake() {
+  if (Admobs* a = admobs.Get()) a->ShowAds();
+}
+
+}  // namespace tr::game

@@ -1,0 +1,7 @@
+#pragma once
+// A plain class with no members, kept as a placeholder of the services folder.
+namespace tr::game {
+
+class EmptyClass {};
+
+}  // namespace tr::game

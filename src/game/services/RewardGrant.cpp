@@ -1,0 +1,36 @@
+#include "game/services/RewardGrant.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/progress/PrefKeys.h"
+
+namespace tr::game {
+
+namespace {
+// The shortest decimal text that reads back as the same double: 10 -> "10", 2.5 -> "2.5".
+std::string Decimal(double v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+}  // namespace
+
+bool RewardGrant::Grant(PreferenceStore& prefs, const ads::Reward& reward) {
+  static uint64_t lastSerial = 0;  // serials are unique for the process run
+  if (reward.serial != 0) {
+    if (reward.serial == lastSerial) return false;
+    lastSerial = reward.serial;
+  }
+  Log::Info("User rewarded with: " + Decimal(reward.amount) + " " + reward.type);
+  int money = prefs.GetInt(PrefKeys::MONEY, PrefDefaults::MONEY);
+  int soul = prefs.GetInt(PrefKeys::SOUL, PrefDefaults::SOUL);
+  prefs.SetInt(PrefKeys::MONEY, money + kMoney);
+  prefs.SetInt(PrefKeys::SOUL, soul + kSoul);
+  if (!prefs.Flush()) Log::Error("the reward of a rewarded video could not be saved to disk yet; it is kept for the next save");
+  return true;
+}
+
+}  // namespace tr::game
