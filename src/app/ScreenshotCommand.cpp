@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/PlaySetup.h"
 #include "app/frontend/Screenshot.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -16,7 +17,7 @@ namespace tr::app {
 namespace {
 
 struct ScreenshotOptions {
-  std::string scene;
+  PlaySource source;
   int frames = 1;
   std::string out;
   std::string size = "1280x720";
@@ -43,9 +44,16 @@ int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
   }
   settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : 1;
   Engine engine(settings);
-  VirtualInput input;  // no one touches anything (scripted input comes with --input)
+  PlaySetup setup;
+  std::string error;
+  if (!setup.Prepare(engine, o.source, error)) {
+    std::cerr << "tilerun screenshot: " << error << "\n";
+    return 2;
+  }
+  VirtualInput input;  // driven by the --input script, if any
   Input::Use useInput(input);
-  frontend::ScreenshotRequest req{o.scene, o.frames, w, h, o.out};
+  frontend::ScreenshotRequest req{setup.Scene(), o.frames, w, h, o.out};
+  req.beforeFrame = [&](long long frame) { setup.ApplyFrame(frame, input); };
   frontend::ScreenshotResult r = frontend::TakeScreenshot(engine, req);
   if (!r.ok) {
     std::cerr << "tilerun screenshot: " << r.error << "\n";
@@ -73,7 +81,10 @@ Command AddScreenshotCommand(CLI::App& app, GlobalOptions& g) {
   auto o = std::make_shared<ScreenshotOptions>();
   Command c;
   c.sub = app.add_subcommand("screenshot", "Run a scene headless and draw its last frame to a PNG");
-  c.sub->add_option("--scene", o->scene, "Scene to open")->required();
+  c.sub->add_option("--scene", o->source.scene, "Scene to open");
+  c.sub->add_option("--level", o->source.level, "Open level N (the Game scene)")->check(CLI::Range(0, 1000000));
+  c.sub->add_option("--map", o->source.mapFile, "Open the Game scene playing this map file");
+  c.sub->add_option("--input", o->source.inputFile, "Input script to play while running");
   c.sub->add_option("--frames", o->frames, "Frames to run before drawing (at 1/60 s each)")
       ->check(CLI::Range(0, 1000000));
   c.sub->add_option("--out", o->out, "PNG file to write")->required();

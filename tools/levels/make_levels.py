@@ -257,7 +257,7 @@ def write(spec):
 
     cells_group("player", "P", feet)
     cells_group("checkpoint", "C", feet)
-    cells_group("coins", "o", cell)
+    cells_group("coins", "o", feet)  # a coin fills the cell above its point
     cells_group("platform_horizontal", "H", cell)
     cells_group("platform_vertical", "V", cell)
     hidden = ""

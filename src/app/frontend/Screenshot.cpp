@@ -28,6 +28,7 @@ ScreenshotResult TakeScreenshot(Engine& engine, const ScreenshotRequest& req) {
   }
   Runner runner(engine);
   for (int i = 0; i < req.frames; ++i) {
+    if (req.beforeFrame) req.beforeFrame(i);
     Input::Current().BeginFrame();
     runner.Frame();
   }

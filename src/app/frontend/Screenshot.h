@@ -2,6 +2,7 @@
 // A picture of a scene without a display: loads the scene into the engine, runs it for
 // some frames at the fixed headless frame time (with the engine's current input), draws
 // the last frame with the offscreen software renderer and writes it as a PNG.
+#include <functional>
 #include <string>
 
 #include "engine/render/RenderSystem.h"
@@ -17,6 +18,8 @@ struct ScreenshotRequest {
   int frames = 1;
   int width = 1280, height = 720;
   std::string out;
+  // Called before each frame's input is latched (frames count from 0): scripted input.
+  std::function<void(long long frame)> beforeFrame;
 };
 
 struct ScreenshotResult {

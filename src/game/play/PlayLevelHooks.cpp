@@ -52,4 +52,6 @@ void PlayLevelHooks::RevertBackground() {
   if (BackgroundManager* background = GameManager::_background.Get()) background->RevertBackground();
 }
 
+void PlayLevelHooks::CollectCoin() { GameManager::_gotCoin += 1; }
+
 }  // namespace tr::game

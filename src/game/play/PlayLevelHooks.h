@@ -19,6 +19,7 @@ class PlayLevelHooks final : public kit::LevelHooks {
   float CameraBoundsWidth() const override;
   void ChangeBackground() override;
   void RevertBackground() override;
+  void CollectCoin() override;
 };
 
 }  // namespace tr::game

@@ -1,0 +1,76 @@
+// The player of the Game scene with its tuning: jump, walk and run, and the shipped
+// levels played by their scripts from the start to the finish pole.
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Objects.h"
+#include "play_world.h"
+
+namespace tr::game::testing {
+namespace {
+
+class PlayMovement : public PlayWorld {};
+
+TEST_F(PlayMovement, JumpStartsAtTheDefaultSpeedAndRisesTheJumpHeight) {
+  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Frames(30);
+  ASSERT_TRUE(Controller().State().IsGrounded());
+  EXPECT_NEAR(Player().JumpStartSpeed(), 9.526f, 0.001f);  // sqrt(2 * 3.025 * 15)
+  const float floor = PlayerAt().y;
+  Press(Button::Jump, true);
+  float peak = floor, firstRise = 0;
+  for (int i = 0; i < 90; ++i) {
+    Frame();
+    if (firstRise == 0 && Controller().Speed().y > 0) firstRise = Controller().Speed().y;
+    peak = std::max(peak, PlayerAt().y);
+  }
+  // The first step already spent one step of gravity on the take-off speed.
+  EXPECT_NEAR(firstRise, 9.526f, 15 * 0.02f + 0.01f);
+  EXPECT_NEAR(peak - floor, 3.025f, 0.2f);
+}
+
+TEST_F(PlayMovement, RunningDoublesTheWalkingSpeed) {
+  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Frames(30);
+  Hold(Axis::Horizontal, 1);
+  Frames(90);
+  EXPECT_NEAR(Controller().Speed().x, 8.f, 0.01f);
+  Press(Button::Run, true);
+  Frames(90);
+  EXPECT_NEAR(Controller().Speed().x, 16.f, 0.01f);
+  Press(Button::Run, false);
+  Frames(90);
+  EXPECT_NEAR(Controller().Speed().x, 8.f, 0.01f);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ShippedLevel : public PlayWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevel, ItsScriptRunsFromTheStartToTheFinishPole) {
+  const int level = GetParam();
+  LoadLevel(level);
+  GameObject* finish = engine_.scene().Find("Finish");
+  ASSERT_NE(finish, nullptr);
+  const float pole = finish->transform().position().x;
+  Script(ReadFile(std::string(TILERUN_SOURCE_DIR) + "/tests/fixtures/scripts/level" + std::to_string(level) +
+                  "_finish.txt"));
+  bool reached = false;
+  for (int i = 0; i < 2000 && !reached; ++i) {
+    Frame();
+    reached = PlayerAt().x >= pole;
+    ASSERT_FALSE(Player().BehaviorState.IsDead) << "died at x = " << PlayerAt().x << " after " << i << " frames";
+  }
+  EXPECT_TRUE(reached) << "stopped at x = " << PlayerAt().x << ", the pole is at " << pole;
+  EXPECT_FALSE(log_.Contains(LogLevel::Error, "")) << "the level logged an error";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace tr::game::testing
