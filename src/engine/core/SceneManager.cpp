@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace tr {
 
@@ -72,6 +73,9 @@ static bool SwitchTo(Engine& engine, const std::string& name, int buildIndex, co
     return Fail(error, why);
   }
   scene.UnloadObjects();
+  // What the old scene wrote reaches disk now, off the main thread, rather than
+  // waiting for the store's own timer: a scene change is a natural save point.
+  engine.prefs().FlushAsync();
   for (size_t i = 0; i < scene.systems().size(); ++i) scene.systems()[i]->OnSceneUnloaded();
   scene.SetLoaded(name, buildIndex);
   scene.EndBuild();

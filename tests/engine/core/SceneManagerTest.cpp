@@ -3,6 +3,7 @@
 
 #include "CoreTestSupport.h"
 #include "engine/core/Objects.h"
+#include "engine/core/headless/MemoryPrefStore.h"
 
 namespace tr::test {
 namespace {
@@ -37,6 +38,20 @@ TEST_F(SceneManagerTest, LoadSceneSwitchesAtTheEndOfTheFrame) {
   EXPECT_EQ(std::count(j.begin(), j.end(), "InTwo.Start"), 0);
   runner.Frame();
   EXPECT_EQ(JournalOf("InTwo.")[2], "InTwo.Start");
+}
+
+TEST_F(SceneManagerTest, ASceneChangeHandsTheStoreItsWritesToSave) {
+  MemoryPrefStore store;
+  engine.SetPrefs(&store);
+  ASSERT_TRUE(sm().LoadSceneNow("One"));
+  const int afterFirst = store.flushCount;
+  ASSERT_TRUE(sm().LoadScene("Two"));
+  runner.Frame();
+  EXPECT_EQ(store.flushCount, afterFirst + 1);
+  // A scene that cannot be built changes nothing, so there is nothing new to save.
+  EXPECT_FALSE(sm().LoadSceneNow("Bad"));
+  EXPECT_EQ(store.flushCount, afterFirst + 1);
+  engine.SetPrefs(nullptr);
 }
 
 TEST_F(SceneManagerTest, DontDestroyOnLoadKeepsAnObjectAndItsChildren) {
