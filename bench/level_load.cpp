@@ -2,9 +2,9 @@
 // 1,000 x 40 map with 2,000 objects (map read, tiles, terrain colliders, spawn), and the
 // same steps one by one so the note can say where the time goes.
 //
-// RelWithDebInfo, one core: the whole start 11.6 ms, of which the level scene itself
-// 0.9 ms, map read 2.6 ms, tile meshes 1.3 ms, the 700 terrain colliders 1.7 ms, and the
-// spawn pass (second XML parse and 1,300 template copies, ~4 us each) the remaining ~5 ms.
+// RelWithDebInfo, one core: the whole start 11.2 ms, of which the level scene itself
+// 0.9 ms, map read 2.3 ms, tile meshes 0.9 ms, the 700 terrain colliders 1.5 ms, and the
+// spawn pass (second XML parse and 1,300 template copies, ~4 us each) the remaining ~5.6 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,7 +15,6 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
 #include "game/level/LevelLoad.h"
-#include "game/level/TerrainColliders.h"
 #include "tiled/ResourceFolder.h"
 #include "tiled/TmxMap.h"
 #include "tiled/TmxReader.h"
@@ -147,11 +146,12 @@ void BM_LevelStart_TerrainColliders(benchmark::State& state) {
   GameObject& holder = engine.scene().CreateObject("holder");
   tiled::TmxMap map(Map(), kMaps, kAssets, holder, Color{}, 0, false, nullptr, {});
   for (auto _ : state) {
-    GameObject& parent = engine.scene().CreateObject("Level");
-    int n = game::BuildTerrainColliders(map, "physics", parent) + game::BuildTerrainColliders(map, "trap", parent);
-    benchmark::DoNotOptimize(n);
+    GameObject* physics = map.GenerateColliders("physics");
+    GameObject* trap = map.GenerateColliders("trap");
+    benchmark::DoNotOptimize(trap);
     state.PauseTiming();
-    engine.scene().DestroyImmediate(parent);
+    engine.scene().DestroyImmediate(*physics);
+    engine.scene().DestroyImmediate(*trap);
     state.ResumeTiming();
   }
 }

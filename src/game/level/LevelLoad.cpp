@@ -7,11 +7,11 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/components/MeshRenderer.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameManager.h"
 #include "game/level/MapSpawner.h"
 #include "game/level/SpawnObserver.h"
-#include "game/level/TerrainColliders.h"
 #include "tiled/TmxMap.h"
 
 namespace tr::game {
@@ -168,9 +168,11 @@ void LevelLoad::UnloadCurrentMap() {
 
 void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   SpawnObserver* observer = Observer();
+  // Terrain, then the deadly "trap" colliders; either layer may be missing (the loader warns).
   for (const char* layer : {"physics", "trap"}) {
-    int built = BuildTerrainColliders(map, layer, gameObject());
-    if (observer) observer->OnColliders(layer, built);
+    GameObject* group = map.GenerateColliders(layer);
+    if (observer)
+      observer->OnColliders(layer, group ? static_cast<int>(group->GetComponentsInChildren<Collider2D>(true).size()) : 0);
   }
   MapSpawner spawner(*this, observer);
   if (!spawner.Run(Map_)) loadFailed_ = true;
