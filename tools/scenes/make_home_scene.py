@@ -75,7 +75,7 @@ def level_button(i):
 
 def level_panel():
     buttons = [level_button(i) for i in range(20)]
-    panel = obj("Panel", [rect((0, -12), (928, 667)), image("ui:panel_pause")], [
+    panel = obj("Frame", [rect((0, -12), (928, 667)), image("ui:panel_pause")], [
         label("Title", "SELECT LEVEL", (0, 270), (600, 60), 44),
         obj("Grid", [rect((0, 0), (700, 420))], buttons),
         obj("PageText", [rect((0, -273), (200, 34)), text("1/3", 26, INK, outline=False)], oid="pageText"),
@@ -104,7 +104,7 @@ def pill(name, sprite, pos, caption, method):
 def rate_panel():
     return obj("RatePanel", [rect(stretch=True)], [
         obj("Mask", [rect(stretch=True), image("ui:mask", "#ffffffe0")]),
-        obj("Panel", [rect((0, 0), (640, 460)), image("ui:panel_continue")], [
+        obj("Frame", [rect((0, 0), (640, 460)), image("ui:panel_continue")], [
             label("Title", "RATE TILERUN", (0, 186), (500, 56), 40),
             label("Question", "Enjoying the game?", (0, 60), (560, 50), 38, INK, False),
             label("Ask", "A rating helps others find it.", (0, 10), (560, 40), 26, INK, False),
