@@ -72,5 +72,21 @@ TEST_P(ShippedLevel, ItsScriptRunsFromTheStartToTheFinishPole) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values(1, 2, 3));
 
+TEST_F(PlayMovement, LevelTwosBonusRoomIsAWayThereAndBack) {
+  LoadLevel(2);
+  const float pole = engine_.scene().Find("Finish")->transform().position().x;
+  Script(ReadFile(std::string(TILERUN_SOURCE_DIR) + "/tests/fixtures/scripts/level2_bonus.txt"));
+  bool inRoom = false, reached = false;
+  for (int i = 0; i < 2000 && !reached; ++i) {
+    Frame();
+    inRoom = inRoom || (PlayerAt().x > 125 && !Player().goThrough);
+    reached = inRoom && PlayerAt().x >= pole && PlayerAt().x < 110;
+    ASSERT_FALSE(Player().BehaviorState.IsDead) << "died at x = " << PlayerAt().x;
+  }
+  EXPECT_TRUE(inRoom);
+  EXPECT_TRUE(reached) << "stopped at x = " << PlayerAt().x;
+  EXPECT_GT(GameManager::_gotCoin, 10);
+}
+
 }  // namespace
 }  // namespace tr::game::testing

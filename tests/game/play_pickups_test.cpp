@@ -12,6 +12,7 @@ class PlayPickups : public PlayWorld {};
 TEST_F(PlayPickups, EachCoinCountsOnceAndTwoInOneStepAddTwo) {
   Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)) +
                 Layer("coins", Point(8 * 32, kFloorY) + Point(8 * 32, kFloorY) + Point(12 * 32, kFloorY))));
+  Frame();  // the level's start step sets the counter
   const int start = GameManager::_gotCoin;
   Hold(Axis::Horizontal, 1);
   int before = start;

@@ -39,14 +39,14 @@ class Canvas:
 
 def level1():
     """Green start: run, jump, a checkpoint, coins, a little hill."""
-    c = Canvas(142)
+    c = Canvas(146)
     c.ground(0, 24)
     c.put("P", 3, 16)
     c.put("S", 6, 16)
-    c.coins(9, 13, 15)
+    c.coins(9, 13, 16)          # walk through the first coins
     c.ground(25, 30, 16)          # a first step up
     c.ground(31, 40)
-    c.coins(34, 38, 15)
+    c.coins(34, 38, 16)
     for x, r in ((40, 14), (41, 13), (42, 13), (43, 13), (44, 14)):
         c.put("o", x, r)          # an arc over the first gap (41..43)
     c.ground(44, 60)
@@ -65,10 +65,10 @@ def level1():
     c.put("\\", 103, 16)
     c.coins(96, 102, 14)
     c.coins(104, 110, 15)
-    c.ground(115, 141)            # the last gap (111..114), then the finish
+    c.ground(115, 145)            # the last gap (111..114), then the finish
     c.coins(117, 123, 15)
     c.put("F", 130, 16)
-    c.ground(138, 141, 10)        # the end wall
+    c.ground(143, 145, 10)        # the end wall, behind the castle
     return {"number": 1, "tileset": "Tileset_2.png", "seed": 11, "rows": c.rows()}
 
 
@@ -77,7 +77,7 @@ def level2():
     c = Canvas(162)
     c.ground(0, 20)
     c.put("P", 3, 16)
-    c.coins(8, 12, 15)
+    c.coins(8, 12, 16)
     c.put("H", 26, 16)            # a platform over the first pit (21..32)
     c.coins(24, 28, 14)
     c.ground(33, 50)
@@ -93,16 +93,17 @@ def level2():
     c.ground(75, 100)
     c.coins(78, 84, 15)
     c.ledge(86, 88, 14)
+    c.ground(101, 106)
     c.put("F", 93, 16)
-    c.ground(98, 100, 10)         # the end wall
+    c.ground(104, 106, 10)        # the end wall, behind the castle
     # The bonus room, far to the right, out of sight of the level.
     c.ground(124, 125, 9)         # left wall
     c.ground(126, 161)
     c.put("f", 129, 16)
-    c.coins(131, 137, 15)
+    c.coins(131, 137, 16)
     c.ledge(139, 143, 14)
     c.coins(139, 143, 12)
-    c.coins(145, 151, 15)
+    c.coins(145, 151, 16)
     c.coins(145, 151, 13)
     c.put("X", 155, 16)
     c.ground(159, 161, 9)         # right wall
@@ -114,7 +115,7 @@ def level3():
     c = Canvas(162)
     c.ground(0, 18)
     c.put("P", 3, 16)
-    c.coins(7, 11, 15)
+    c.coins(7, 11, 16)
     c.ground(19, 21, 18)          # a sunken bed of spikes
     c.spikes(19, 21, 17)
     c.ground(22, 40)
@@ -132,15 +133,16 @@ def level3():
     c.ledge(73, 75, 14)
     c.coins(73, 75, 12)
     c.coins(78, 84, 15)
+    c.ground(101, 106)
     c.put("F", 92, 16)
-    c.ground(98, 100, 10)
+    c.ground(104, 106, 10)        # the end wall, behind the castle
     # The sea, far to the right: a sandy floor, coins in the water, fish.
     c.ground(122, 123, 9)
     c.ground(124, 161, 18)
     c.put("f", 127, 17)
     c.coins(130, 136, 14)
     c.coins(139, 145, 11)
-    c.coins(147, 152, 15)
+    c.coins(147, 152, 17)
     c.ground(137, 138, 16)
     c.put("k", 134, 12)
     c.put("k", 146, 13)

@@ -13,10 +13,18 @@ import json
 import subprocess
 import sys
 
+# Moves: ("jump", x, frames held), ("stop", x, frames standing still), ("down", x, frames
+# standing still after pressing down: the passage takes 2 s), ("go", x, 0): hold right again.
 PLANS = {
     1: [("jump", 23.5, 12), ("jump", 38.8, 22), ("jump", 49.0, 22), ("jump", 78.5, 30), ("jump", 109.0, 24)],
     2: [("jump", 19.2, 30), ("jump", 26.6, 30), ("jump", 50.0, 22), ("jump", 54.5, 22), ("jump", 63.6, 30),
         ("jump", 70.6, 30)],
+    "2_bonus": [("jump", 19.2, 30), ("jump", 26.6, 30), ("stop", 45.0, 20), ("down", 0, 150), ("go", 0, 0),
+                ("stop", 154.8, 20), ("down", 0, 150), ("go", 0, 0), ("jump", 50.0, 22), ("jump", 54.5, 22),
+                ("jump", 63.6, 30), ("jump", 70.6, 30)],
+    "3_bonus": [("jump", 17.0, 24), ("jump", 26.0, 22), ("jump", 39.5, 24), ("stop", 53.0, 20), ("down", 0, 150),
+                ("go", 0, 0), ("jump", 127.5, 40), ("jump", 135.0, 40), ("stop", 154.8, 20), ("down", 0, 150),
+                ("go", 0, 0), ("jump", 58.5, 22), ("jump", 65.0, 28)],
     3: [("jump", 17.0, 24), ("jump", 26.0, 22), ("jump", 39.5, 24), ("jump", 58.5, 22), ("jump", 65.0, 28)],
 }
 
@@ -30,16 +38,29 @@ def run(binary, level, script, frames):
 
 
 def main():
-    binary, level, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-    lines = [f"# Level {level}: from the start to the finish pole.", "0 Horizontal 1"]
-    frames = 1500
-    for kind, x, hold in PLANS[level]:
+    binary, plan, path = sys.argv[1], sys.argv[2], sys.argv[3]
+    level = int(plan.split("_")[0])
+    what = "through the bonus room to" if plan.endswith("bonus") else "from the start to"
+    lines = [f"# Level {level}: {what} the finish pole.", "0 Horizontal 1"]
+    frames = 2000
+    free = 0  # the first frame a move may use
+    for kind, x, hold in PLANS[int(plan) if plan.isdigit() else plan]:
         report = run(binary, level, "\n".join(lines) + "\n", frames)
-        at = next((t["frame"] for t in report["trace"] if t["player"] and t["player"][0] >= x), None)
+        at = next((t["frame"] for t in report["trace"]
+                   if t["frame"] >= free and t["player"] and t["player"][0] >= x), None)
         if at is None:
             sys.exit(f"the player never reaches x = {x}; last at {report['player']['position']}")
         if kind == "jump":
             lines += [f"{at} Jump down", f"{at + hold} Jump up"]
+            free = at
+        elif kind == "stop":
+            lines += [f"{at} Horizontal 0"]
+            free = at + hold
+        elif kind == "down":
+            lines += [f"{free} Down down", f"{free + 2} Down up"]
+            free += hold
+        elif kind == "go":
+            lines += [f"{free} Horizontal 1"]
     report = run(binary, level, "\n".join(lines) + "\n", frames)
     print(json.dumps(report["player"]), file=sys.stderr)
     with open(path, "w") as f:
