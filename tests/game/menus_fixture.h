@@ -3,6 +3,9 @@
 // pixels of the 1280 x 720 view presses and releases there over two frames.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -15,6 +18,31 @@
 #include "game/GameComponents.h"
 
 namespace tr::game::testing {
+
+// A throw-away asset folder for settings files, removed afterwards.
+class TempAssetFolder {
+ public:
+  TempAssetFolder() {
+    root_ = std::filesystem::temp_directory_path() / ("tilerun-menus-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(root_);
+  }
+  ~TempAssetFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  void Write(const std::string& relative, const std::string& text) const {
+    std::filesystem::create_directories((root_ / relative).parent_path());
+    std::ofstream(root_ / relative, std::ios::binary) << text;
+  }
+  EngineSettings Settings() const {
+    EngineSettings s;
+    s.assetFolder = root_;
+    return s;
+  }
+
+ private:
+  std::filesystem::path root_;
+};
 
 inline EngineSettings RealAssets() {
   EngineSettings s;

@@ -1,0 +1,131 @@
+// The home screen: the sound switch, the outbound links, quitting, the click sound, and a
+// scripted tap from the play button to level 1.
+#include "engine/core/components/AudioSource.h"
+#include "engine/core/headless/SilentAudioDevice.h"
+#include "engine/ui/Text.h"
+#include "game/menus/HomeManager.h"
+#include "game/menus/MoreGame.h"
+#include "game/menus/SoundPlay.h"
+#include "kit/AudioManager.h"
+#include "menus_fixture.h"
+
+namespace tr::game::testing {
+namespace {
+
+class HomeTest : public HomeScene {
+ protected:
+  HomeManager& Home() { return The<HomeManager>(); }
+  std::string SoundText() { return Home().soundText->text; }
+  bool AllMuted() {
+    kit::AudioManager* board = kit::AudioManager::Instance.Get();
+    EXPECT_NE(board, nullptr);
+    using C = kit::AudioManager;
+    return board && board->IsMuted(C::CHARACTER) && board->IsMuted(C::ENEMY) && board->IsMuted(C::OBSTACLE) &&
+           board->IsMuted(C::MUSIC);
+  }
+  bool NoneMuted() {
+    kit::AudioManager* board = kit::AudioManager::Instance.Get();
+    using C = kit::AudioManager;
+    return board && !board->IsMuted(C::CHARACTER) && !board->IsMuted(C::ENEMY) && !board->IsMuted(C::OBSTACLE) &&
+           !board->IsMuted(C::MUSIC);
+  }
+};
+
+TEST_F(HomeTest, SoundSwitchNamesTheStateAndMutesEverything) {
+  Frame();
+  EXPECT_EQ(SoundText(), "ON") << "fresh installation";
+  EXPECT_TRUE(NoneMuted());
+  Home().ToggleSound();
+  EXPECT_EQ(SoundText(), "OFF");
+  EXPECT_EQ(Pref("Sound"), 1);
+  EXPECT_TRUE(AllMuted());
+  Home().ToggleSound();
+  EXPECT_EQ(SoundText(), "ON");
+  EXPECT_EQ(Pref("Sound"), 0);
+  EXPECT_TRUE(NoneMuted());
+}
+
+TEST_F(HomeTest, ComingBackHomeWithSoundOffMutesTheMusicALevelUnmuted) {
+  Frame();
+  Home().ToggleSound();
+  kit::AudioManager::Instance->MuteLevelMusic(false);  // what a level does at its start
+  ASSERT_TRUE(engine_.scenes().LoadSceneNow("Home"));
+  Frame();
+  EXPECT_EQ(SoundText(), "OFF");
+  EXPECT_TRUE(AllMuted());
+}
+
+TEST_F(HomeTest, QuitAsksThePlatform) {
+  Frame();
+  Home().QuitGame();
+  EXPECT_EQ(System().quitRequests, 1);
+}
+
+// A scripted pointer through the real scene: play opens the panel, level 1 starts "Game".
+TEST_F(HomeTest, TappingPlayThenLevelOneStartsTheFirstLevel) {
+  Frame();
+  EXPECT_EQ(Find("HomeCanvas/LevelPanel"), nullptr) << "closed until asked for";
+  Tap(640, 406);  // the play button
+  EXPECT_TRUE(engine_.scene().Find("HomeCanvas/LevelPanel") != nullptr) << "the level panel is open";
+  Tap(376, 280);  // level 1, top left of the grid
+  Frame();
+  EXPECT_EQ(engine_.scene().name(), "Game");
+  EXPECT_EQ(Pref("CurrentLevel"), 1);
+  EXPECT_EQ(Pref("Level"), 1);
+}
+
+TEST_F(HomeTest, TappingALockedLevelStaysHome) {
+  Frame();
+  Tap(640, 406);
+  Tap(508, 280);  // level 2, locked
+  Frame();
+  EXPECT_EQ(engine_.scene().name(), "Home");
+  EXPECT_EQ(Pref("CurrentLevel"), -1);
+}
+
+// Links come from the settings file; the platform opens only web addresses.
+TEST(MoreGameLinks, OpenTheConfiguredAddresses) {
+  TempAssetFolder assets;
+  assets.Write("config/services.json", R"j({"links": {"moreGames": "https://example.test/dev",
+      "privacy": "javascript:alert(1)", "storePage": "https://example.test/store"}})j");
+  LogCapture log;
+  Engine engine(assets.Settings());
+  MoreGame& more = engine.scene().CreateObject("Menu").AddComponent<MoreGame>();
+  more.More();
+  more.Privacy();
+  more.Rate();
+  auto& system = static_cast<RecordingSystemServices&>(engine.headlessSystem());
+  EXPECT_EQ(system.openedURLs, (std::vector<std::string>{"https://example.test/dev", "https://example.test/store"}));
+  EXPECT_EQ(system.refusedURLs, (std::vector<std::string>{"javascript:alert(1)"}));
+}
+
+TEST(MoreGameLinks, AMissingAddressOpensNothingAndSaysWhich) {
+  TempAssetFolder assets;
+  assets.Write("config/services.json", R"({"links": {"moreGames": "https://example.test/dev"}})");
+  LogCapture log;
+  Engine engine(assets.Settings());
+  MoreGame& more = engine.scene().CreateObject("Menu").AddComponent<MoreGame>();
+  more.Privacy();
+  EXPECT_TRUE(static_cast<RecordingSystemServices&>(engine.headlessSystem()).openedURLs.empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "links.privacy"));
+}
+
+TEST(SoundPlayButton, PlaysItsClipOnTheSourceOfItsObject) {
+  LogCapture log;
+  Engine engine(RealAssets());
+  GameObject& go = engine.scene().CreateObject("Button");
+  go.AddComponent<AudioSource>();
+  SoundPlay& click = go.AddComponent<SoundPlay>();
+  click.soundplay = "sounds/button.wav";
+  click.PlaySound();  // before its start step: `sound` is still false
+  Runner(engine).Frame();
+  EXPECT_TRUE(click.sound);
+  click.PlaySound();
+  click.PlaySound();
+  std::vector<std::string> played = static_cast<SilentAudioDevice&>(engine.headlessAudio()).PlayedClips();
+  ASSERT_EQ(played.size(), 2u) << "each click plays once, over the one before";
+  EXPECT_NE(played[0].find("button.wav"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tr::game::testing
