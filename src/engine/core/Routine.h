@@ -15,6 +15,11 @@
 // Routines advance once per frame, after Update. They end when their behaviour's object
 // is deactivated or destroyed, or by StopRoutine / StopAllRoutines. (Disabling only the
 // behaviour does not stop them.) A routine runs synchronously until its first wait.
+//
+// Compiler caution (GCC 12): a temporary with a destructor built inside a `co_await`
+// expression, such as a lambda holding a Ref, can be destroyed twice. Build the awaited
+// routine in a named function (`co_await SlideCo(target, from, to)`), not from a lambda
+// temporary in the co_await itself.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
