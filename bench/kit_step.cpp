@@ -36,6 +36,15 @@ GameObject& Body(Scene& scene, Vec3 feet, int layer) {
   return g;
 }
 
+// One measured frame, kept out of line so a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*KitFrame*').
+[[gnu::noinline]] void KitFrame(Runner& runner, std::vector<kit::RaycastController2D*>& bodies, int frame) {
+  // Walkers turn round every second, as walking enemies do at obstacles.
+  const float dir = (frame / 60) % 2 ? -2.f : 2.f;
+  for (auto* b : bodies) b->SetHorizontalForce(dir);
+  runner.Frame(1.0 / 60.0);
+}
+
 void BM_KitStep(benchmark::State& state) {
   Engine engine;
   Runner runner(engine);
@@ -54,12 +63,7 @@ void BM_KitStep(benchmark::State& state) {
   engine.time.SetFixedDeltaTime(1.f / 60.f);
   runner.RunFrames(30);  // everyone lands
   int frame = 0;
-  for (auto _ : state) {
-    // Walkers turn round every second, as walking enemies do at obstacles.
-    const float dir = (frame++ / 60) % 2 ? -2.f : 2.f;
-    for (auto* b : bodies) b->SetHorizontalForce(dir);
-    runner.Frame(1.0 / 60.0);
-  }
+  for (auto _ : state) KitFrame(runner, bodies, frame++);
   state.SetItemsProcessed(state.iterations() * (walkers + 1));
 }
 BENCHMARK(BM_KitStep)->Arg(500)->Unit(benchmark::kMicrosecond);
