@@ -97,7 +97,7 @@ def level_panel():
 
 
 def pill(name, sprite, pos, caption, method):
-    return obj(name, [rect(pos, (190, 60)), image("ui:" + sprite), button("#ratePrompt", "RatePrompt", method)],
+    return obj(name, [rect(pos, (176, 58)), image("ui:" + sprite), button("#ratePrompt", "RatePrompt", method)],
                [obj("Caption", [rect(stretch=True), text(caption, 28)])])
 
 
@@ -108,9 +108,9 @@ def rate_panel():
             label("Title", "RATE TILERUN", (0, 186), (500, 56), 40),
             label("Question", "Enjoying the game?", (0, 60), (560, 50), 38, INK, False),
             label("Ask", "A rating helps others find it.", (0, 10), (560, 40), 26, INK, False),
-            pill("Rate", "bar_green", (-205, -120), "RATE", "Rate"),
+            pill("Rate", "bar_green", (-196, -120), "RATE", "Rate"),
             pill("Later", "bar_dark", (0, -120), "LATER", "Later"),
-            pill("Never", "bar_dark", (205, -120), "NEVER", "Never"),
+            pill("Never", "bar_dark", (196, -120), "NEVER", "Never"),
         ]),
     ], active=False, oid="ratePanel")
 
