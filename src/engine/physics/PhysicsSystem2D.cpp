@@ -21,14 +21,29 @@ Transform2D WorldPlacement(const Transform& t) {
   return {{p.x, p.y}, r.z, {s.x, s.y}};
 }
 
+// The receivers of every delivery, used as a stack: a callback may deliver
+// again (a collider destroyed in it reports its exits at once). Reusing it
+// spares an allocation per event.
+std::vector<Ref<Behaviour>>& ReceiverStack() {
+  static std::vector<Ref<Behaviour>> stack;
+  return stack;
+}
+
 // Calls fn on every running behaviour of the object, as handles: a callback may
 // disable, deactivate or destroy anything.
 template <typename Fn>
 void ForEachReceiver(GameObject& object, Fn fn) {
-  std::vector<Ref<Behaviour>> receivers;
-  for (Behaviour* b : object.GetComponents<Behaviour>()) receivers.emplace_back(b);
-  for (Ref<Behaviour>& r : receivers) {
-    Behaviour* b = r.Get();
+  std::vector<Ref<Behaviour>>& stack = ReceiverStack();
+  const std::size_t base = stack.size();
+  struct Pop {
+    std::vector<Ref<Behaviour>>& stack;
+    std::size_t base;
+    ~Pop() { stack.resize(base); }
+  } pop{stack, base};
+  for (Behaviour* b : object.GetComponents<Behaviour>()) stack.emplace_back(b);
+  const std::size_t end = stack.size();
+  for (std::size_t i = base; i < end; ++i) {
+    Behaviour* b = stack[i].Get();
     if (b && !b->IsDestroying() && !b->gameObject().IsDestroying() && b->isActiveAndEnabled()) fn(*b);
   }
 }
@@ -70,7 +85,8 @@ PhysicsSystem2D::PhysicsSystem2D() : world_(ProjectMatrix()) {}
 PhysicsSystem2D::~PhysicsSystem2D() {
   // Colliders normally leave first (the scene deletes its objects before its
   // systems); any left behind must not point at a dead system.
-  for (auto& [key, c] : byShape_) c->system_ = nullptr;
+  for (Collider2D* c : byShape_)
+    if (c) c->system_ = nullptr;
   for (auto& [key, c] : byBox_) c->system_ = nullptr;
 }
 
@@ -88,8 +104,9 @@ void PhysicsSystem2D::OnSceneUnloaded() {
 // --- 2D colliders --------------------------------------------------------------------------
 
 Collider2D* PhysicsSystem2D::ColliderOf(ShapeId id) const {
-  auto it = byShape_.find(Key(id));
-  return it == byShape_.end() ? nullptr : it->second;
+  if (id.slot >= byShape_.size()) return nullptr;
+  Collider2D* c = byShape_[id.slot];
+  return c && c->shape_ == id ? c : nullptr;
 }
 
 void PhysicsSystem2D::Activate(Collider2D& c) {
@@ -107,7 +124,8 @@ void PhysicsSystem2D::Activate(Collider2D& c) {
     c.syncedTrigger_ = def.isTrigger;
     try {
       c.shape_ = world_.AddShape(def);
-      byShape_[Key(c.shape_)] = &c;
+      if (byShape_.size() <= c.shape_.slot) byShape_.resize(c.shape_.slot + 1, nullptr);
+      byShape_[c.shape_.slot] = &c;
     } catch (const std::invalid_argument& e) {
       c.geometryFailed_ = true;
       Log::Error(std::string(c.TypeName()) + " on \"" + c.gameObject().Path() + "\": " + e.what());
@@ -128,7 +146,7 @@ void PhysicsSystem2D::Remove(Collider2D& c, bool deliverExits) {
   SwapRemove(active_, c);
   if (c.shape_.IsValid()) {
     std::vector<TriggerEvent2D> exits = world_.TakeContacts(c.shape_);
-    byShape_.erase(Key(c.shape_));
+    byShape_[c.shape_.slot] = nullptr;
     world_.RemoveShape(c.shape_);
     ShapeId gone = c.shape_;
     c.shape_ = {};

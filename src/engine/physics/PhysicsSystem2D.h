@@ -66,7 +66,7 @@ class PhysicsSystem2D final : public SceneSystem {
   PhysicsWorld2D world_;
   TriggerWorld3D world3D_;
   std::vector<Collider2D*> active_;  // active and enabled, synced each step
-  std::unordered_map<std::uint64_t, Collider2D*> byShape_;
+  std::vector<Collider2D*> byShape_;  // by shape slot; a slot's collider holds its current id
   std::vector<Collider*> active3D_;
   std::unordered_map<std::uint64_t, Collider*> byBox_;
   struct Stamp {

@@ -43,15 +43,24 @@ void PhysicsWorld2D::Impl::MarkDirty(std::uint32_t slot) {
   dirtySlots.push_back(slot);
 }
 
-void PhysicsWorld2D::Impl::DestroyProxy(int layer, int32& proxy) {
+void PhysicsWorld2D::Impl::CountTrigger(int layer, int change) {
+  int& n = triggerProxyCount[std::size_t(layer)];
+  n += change;
+  if (n > 0) triggerLayers |= 1u << layer;
+  else triggerLayers &= ~(1u << layer);
+}
+
+void PhysicsWorld2D::Impl::DestroyProxy(const ShapeRecord2D& rec, int32& proxy) {
   if (proxy < 0) return;
+  const int layer = rec.layer;
   trees[std::size_t(layer)].DestroyProxy(proxy);
   proxy = -1;
   if (--proxyCount[std::size_t(layer)] == 0) occupied &= ~(1u << layer);
+  if (rec.isTrigger) CountTrigger(layer, -1);
 }
 
 void PhysicsWorld2D::Impl::DestroyProxies(ShapeRecord2D& rec) {
-  for (ShapeChild2D& c : rec.children) DestroyProxy(rec.layer, c.proxy);
+  for (ShapeChild2D& c : rec.children) DestroyProxy(rec, c.proxy);
 }
 
 void PhysicsWorld2D::Impl::SyncProxies(std::uint32_t slot) {
@@ -60,7 +69,7 @@ void PhysicsWorld2D::Impl::SyncProxies(std::uint32_t slot) {
     ShapeChild2D& c = rec.children[i];
     bool wanted = rec.alive && rec.enabled && c.usable;
     if (!wanted) {
-      DestroyProxy(rec.layer, c.proxy);
+      DestroyProxy(rec, c.proxy);
       continue;
     }
     b2AABB old = c.aabb;
@@ -72,6 +81,7 @@ void PhysicsWorld2D::Impl::SyncProxies(std::uint32_t slot) {
       proxies[layer][std::size_t(c.proxy)] = {slot, i};
       ++proxyCount[layer];
       occupied |= 1u << rec.layer;
+      if (rec.isTrigger) CountTrigger(rec.layer, +1);
     } else {
       trees[std::size_t(rec.layer)].MoveProxy(c.proxy, c.aabb, c.aabb.GetCenter() - old.GetCenter());
     }
@@ -162,6 +172,8 @@ void PhysicsWorld2D::SetEnabled(ShapeId id, bool enabled) {
 void PhysicsWorld2D::SetTrigger(ShapeId id, bool isTrigger) {
   ShapeRecord2D* rec = impl_->Get(id);
   if (!rec || rec->isTrigger == isTrigger) return;
+  for (const ShapeChild2D& c : rec->children)
+    if (c.proxy >= 0) impl_->CountTrigger(rec->layer, isTrigger ? +1 : -1);
   rec->isTrigger = isTrigger;
   impl_->MarkDirty(id.slot);
 }

@@ -45,6 +45,10 @@ struct PhysicsWorld2D::Impl {
   std::array<b2DynamicTree, 32> trees;
   std::array<int, 32> proxyCount{};
   std::uint32_t occupied = 0;  // layers with at least one proxy
+  // Proxies of trigger shapes by layer: a shape that is not a trigger can only
+  // pair with a trigger, so its contact search skips layers without one.
+  std::array<int, 32> triggerProxyCount{};
+  std::uint32_t triggerLayers = 0;
   std::vector<ShapeRecord2D> shapes;  // by slot
   std::vector<std::uint32_t> freeSlots;
   std::size_t liveCount = 0;
@@ -57,6 +61,9 @@ struct PhysicsWorld2D::Impl {
   std::vector<std::uint32_t> dirtySlots;
   std::vector<TouchingPair2D> touching;  // sorted by (a, b)
   std::vector<TriggerEvent2D> events;
+  // Reused by each step, so a step allocates nothing once the level runs.
+  std::vector<TouchingPair2D> found;
+  std::vector<TriggerEvent2D> enters, stays;
 
   ShapeRecord2D* Get(ShapeId id);
   const ShapeRecord2D* Get(ShapeId id) const;
@@ -68,7 +75,9 @@ struct PhysicsWorld2D::Impl {
   // current transform.
   void SyncProxies(std::uint32_t slot);
   void DestroyProxies(ShapeRecord2D& rec);  // call before changing rec.layer
-  void DestroyProxy(int layer, int32& proxy);
+  void DestroyProxy(const ShapeRecord2D& rec, int32& proxy);
+  // Keeps triggerProxyCount in line: +1 or -1 trigger proxy on a layer.
+  void CountTrigger(int layer, int change);
   // Whether a pair of live records may have a trigger contact at all.
   bool PairAllowed(const ShapeRecord2D& a, const ShapeRecord2D& b) const;
 

@@ -53,8 +53,11 @@ void PhysicsWorld2D::Impl::FindContacts(std::vector<TouchingPair2D>& out) {
           return true;
         }
       };
-      // Only the trees of layers this one collides with can hold a partner.
-      ForEachLayer(matrix.Row(rec.layer) & occupied, [&](int layer) {
+      // Only the trees of layers this one collides with can hold a partner, and
+      // a shape that is not a trigger needs a trigger partner.
+      std::uint32_t layers = matrix.Row(rec.layer) & occupied;
+      if (!rec.isTrigger) layers &= triggerLayers;
+      ForEachLayer(layers, [&](int layer) {
         Cb cb{*this, layer, slot, rec, child, out};
         trees[std::size_t(layer)].Query(&cb, child.aabb);
       });
@@ -68,11 +71,17 @@ void PhysicsWorld2D::Impl::FindContacts(std::vector<TouchingPair2D>& out) {
 
 const std::vector<TriggerEvent2D>& PhysicsWorld2D::Step() {
   Impl& m = *impl_;
-  std::vector<TouchingPair2D> now;
-  now.reserve(m.touching.size() + m.dirtySlots.size());
+  std::vector<TouchingPair2D>& now = m.found;
+  now.clear();
   m.FindContacts(now);
 
-  std::vector<TriggerEvent2D> exits, enters, stays;
+  // Exits go straight into the event list; enters and stays follow them.
+  std::vector<TriggerEvent2D>& exits = m.events;
+  std::vector<TriggerEvent2D>& enters = m.enters;
+  std::vector<TriggerEvent2D>& stays = m.stays;
+  exits.clear();
+  enters.clear();
+  stays.clear();
   auto oldIt = m.touching.begin(), newIt = now.begin();
   while (oldIt != m.touching.end() || newIt != now.end()) {
     if (newIt == now.end() || (oldIt != m.touching.end() && oldIt->Key() < newIt->Key())) {
@@ -84,11 +93,10 @@ const std::vector<TriggerEvent2D>& PhysicsWorld2D::Step() {
       ++oldIt;
     }
   }
-  m.events = std::move(exits);
   m.events.insert(m.events.end(), enters.begin(), enters.end());
   m.events.insert(m.events.end(), stays.begin(), stays.end());
 
-  m.touching = std::move(now);
+  m.touching.swap(now);
   for (std::uint32_t slot : m.dirtySlots) m.shapes[slot].dirty = false;
   m.dirtySlots.clear();
   return m.events;
