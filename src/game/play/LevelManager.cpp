@@ -43,9 +43,8 @@ Routine LevelManager::KillPlayerCo() {
   if (CameraController* camera = CameraController::Instance.Get()) camera->SetFollowsPlayer(false);
   co_await WaitForSeconds(kDeathSeconds);
   if (GameManager::_heart <= 0) {
-    // GAME OVER: the HUD's game-over routine (the paid continue or the game-over panel)
-    // starts here as a routine of this manager once the level has a HUD; without one the
-    // level stays as it is, the camera still and the body gone.
+    // Game over: the HUD's routine (the paid continue or the game-over panel) runs as a
+    // routine of this manager; without a HUD the level stays as it is.
     GameManager::GameOver(*this);
   } else {
     SpawnPlayer();
