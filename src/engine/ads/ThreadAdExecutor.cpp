@@ -50,7 +50,10 @@ void ThreadAdExecutor::Run() {
       return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     if (first->due > Clock::now()) {
-      wake_.wait_until(lock, first->due);
+      // A copy: the wait lets go of the lock, and a task scheduled meanwhile may move
+      // the vector's elements, `first->due` with them.
+      const Clock::time_point due = first->due;
+      wake_.wait_until(lock, due);
       continue;
     }
     std::function<void()> run = std::move(first->run);
