@@ -9,6 +9,7 @@
 #include "app/frontend/RunWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "game/BackKey.h"
 #include "game/GameComponents.h"
 #include "game/services/RatePrompt.h"
 
@@ -56,6 +57,7 @@ Command AddGameCommand(CLI::App& app, GlobalOptions& g) {
     w.scene = g.scene;
     w.touchControls = g.touch;
     w.recordPath = g.recordPath;
+    w.onEscape = game::HandleBackKey;
     if (g.level >= 0) {
       prefs.SetInt("CurrentLevel", g.level);
       if (w.scene.empty()) w.scene = "Game";

@@ -90,7 +90,7 @@ TEST_F(WindowRunTest, FocusLossPausesGameTimeAndReturnRestoresIt) {
   EXPECT_EQ(&engine.audio(), &engine.headlessAudio());
 }
 
-TEST_F(WindowRunTest, EscapeQuitsFromHomeAndOtherwiseOnlyWhenNothingHandlesIt) {
+TEST_F(WindowRunTest, EscapeGoesToTheGameFirstAndQuitsWhenNothingHandlesIt) {
   int frames = 0, handled = 0;
   WindowDriver::steps = {[](Engine&) { Push(SDL_KEYDOWN, 0, SDLK_ESCAPE); }};
   for (int i = 0; i < 5; ++i) WindowDriver::steps.push_back([&](Engine&) { ++frames; });
@@ -103,9 +103,11 @@ TEST_F(WindowRunTest, EscapeQuitsFromHomeAndOtherwiseOnlyWhenNothingHandlesIt) {
 
   frames = 0;
   WindowDriver::steps[0] = [](Engine&) { Push(SDL_KEYDOWN, 0, SDLK_ESCAPE); };
-  EXPECT_EQ(RunWindow(engine, WindowOptions{"Home"}), 0);
-  EXPECT_EQ(handled, 1);  // not even asked on the home screen
-  EXPECT_EQ(frames, 0);
+  WindowOptions home{"Home"};
+  home.onEscape = [&](Engine&) { ++handled; return false; };  // nothing open to close
+  EXPECT_EQ(RunWindow(engine, home), 0);
+  EXPECT_EQ(handled, 2);
+  EXPECT_EQ(frames, 0);  // not handled: the window quit at once
 }
 
 TEST_F(WindowRunTest, AMissingStartSceneIsAnErrorNotAnEmptyWindow) {

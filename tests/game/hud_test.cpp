@@ -7,6 +7,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
+#include "game/BackKey.h"
 #include "game/progress/PrefKeys.h"
 #include "hud_fixture.h"
 
@@ -177,6 +178,24 @@ TEST_F(HudTest, PauseFreezesTheDeathWait) {
   EXPECT_FALSE(Shown(Hud().retrievePanel));
   Seconds(0.2);
   EXPECT_TRUE(Shown(Hud().retrievePanel));
+}
+
+// Escape / the back key in a level pauses and resumes; over the continue offer or the
+// game-over panel it does nothing (their buttons decide), and it never quits the game.
+TEST_F(HudTest, BackKeyPausesAndResumesButLeavesTheOtherPanels) {
+  ASSERT_TRUE(LoadHud());
+  Frames(1);
+  EXPECT_TRUE(HandleBackKey(engine_));
+  EXPECT_EQ(TimeScale(), 0);
+  EXPECT_TRUE(Shown(Hud().pausePanel));
+  EXPECT_TRUE(HandleBackKey(engine_));
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_FALSE(Shown(Hud().pausePanel));
+  Hud().ShowGameOver();
+  EXPECT_TRUE(HandleBackKey(engine_));
+  EXPECT_FALSE(Shown(Hud().pausePanel));
+  EXPECT_TRUE(Shown(Hud().gameOverPanel));
+  EXPECT_EQ(TimeScale(), 0);
 }
 
 TEST_F(HudTest, ReplayAndHomeUnpauseOnlyWhenTheSceneLoads) {

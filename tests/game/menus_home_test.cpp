@@ -3,6 +3,7 @@
 #include "engine/core/components/AudioSource.h"
 #include "engine/core/headless/SilentAudioDevice.h"
 #include "engine/ui/Text.h"
+#include "game/BackKey.h"
 #include "game/menus/HomeManager.h"
 #include "game/menus/MoreGame.h"
 #include "game/menus/SoundPlay.h"
@@ -72,6 +73,18 @@ TEST_F(HomeTest, TappingPlayThenLevelOneStartsTheFirstLevel) {
   EXPECT_EQ(engine_.scene().name(), "Game");
   EXPECT_EQ(Pref("CurrentLevel"), 1);
   EXPECT_EQ(Pref("Level"), 1);
+}
+
+// Escape / the back key closes an open level panel; with none open the window may quit.
+TEST_F(HomeTest, BackKeyClosesTheLevelPanelBeforeQuitting) {
+  Frame();
+  EXPECT_FALSE(HandleBackKey(engine_));
+  Tap(640, 406);  // the play button
+  ASSERT_NE(Find("HomeCanvas/LevelPanel"), nullptr);
+  EXPECT_TRUE(HandleBackKey(engine_));
+  Frame();
+  EXPECT_EQ(Find("HomeCanvas/LevelPanel"), nullptr);
+  EXPECT_FALSE(HandleBackKey(engine_));
 }
 
 TEST_F(HomeTest, TappingALockedLevelStaysHome) {

@@ -126,7 +126,7 @@ void Loop::HandleEvent(const SDL_Event& e) {
         return;
       }
       if ((k == SDLK_ESCAPE || k == SDLK_AC_BACK) && !e.key.repeat) {
-        bool handled = engine_.scene().name() != "Home" && options_.onEscape && options_.onEscape(engine_);
+        bool handled = options_.onEscape && options_.onEscape(engine_);
         if (!handled) quit_ = true;
         return;
       }

@@ -4,7 +4,7 @@
 // until the window closes or the game quits.
 //
 // Keys the window itself handles: F11 and Alt+Enter toggle fullscreen; Escape (and the
-// phone's back key) quits from the scene "Home", or anywhere onEscape does not handle it.
+// phone's back key) goes to onEscape first and quits when it does not handle it.
 // Losing focus or going to the background pauses game time (restored on return unless
 // the game had paused itself) and flushes the preference store.
 #include <functional>
@@ -26,7 +26,7 @@ struct WindowOptions {
   // Non-empty: write the session's inputs to this file as an input script when the window
   // closes. A recorded session runs at a fixed 1/60 s a frame, as headless replays do.
   std::string recordPath;
-  // Escape pressed outside "Home": true when the game handled it (closed a panel...).
+  // Escape or the back key: true when the game handled it (paused, closed a panel...).
   std::function<bool(Engine&)> onEscape;
 };
 

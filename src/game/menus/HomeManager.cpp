@@ -48,6 +48,13 @@ void HomeManager::BackToHome() {
   if (GameObject* p = levelPanel.Get()) p->SetActive(false);
 }
 
+bool HomeManager::OnBackKey() {
+  GameObject* p = levelPanel.Get();
+  if (!p || !p->activeSelf()) return false;
+  BackToHome();
+  return true;
+}
+
 void HomeManager::QuitGame() { scene().engine().system().Quit(); }
 
 }  // namespace tr::game

@@ -20,6 +20,9 @@ class HomeManager : public Behaviour {
   void Start() override;
   void ShowLevelPanel();
   void BackToHome();
+  // Escape or the back key: closes the level panel when it is open (true), else false so
+  // that the window quits.
+  bool OnBackKey();
   void ToggleSound();
   void QuitGame();
 

@@ -146,6 +146,15 @@ void UIManager::Resume() {
   ShowPanel(pausePanel, false);
 }
 
+void UIManager::OnBackKey() {
+  auto shown = [](const Ref<GameObject>& p) { return p && p->activeSelf(); };
+  if (shown(pausePanel)) {
+    Resume();
+  } else if (!shown(retrievePanel) && !shown(gameOverPanel) && !shown(levelClearPanel)) {
+    Pause();
+  }
+}
+
 void UIManager::Replay() { LoadSceneUnpaused(kGameScene); }
 
 // The level-clear sequence has already moved "CurrentLevel" on: "Game" starts the next level.

@@ -62,6 +62,9 @@ class UIManager : public Behaviour {
   void Retrieve();
   void Pause();
   void Resume();
+  // Escape or the phone's back key in a level: pauses the running game, resumes it from
+  // the pause panel, and leaves the other panels to their own buttons.
+  void OnBackKey();
   void Replay();
   void NextLevel();
   void Back();
