@@ -67,6 +67,9 @@ void BM_KitStep(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (walkers + 1));
 }
 BENCHMARK(BM_KitStep)->Arg(500)->Unit(benchmark::kMicrosecond);
+// A fixed run of frames, the same every time, for instruction counts under callgrind:
+//   valgrind --tool=callgrind --toggle-collect='*KitFrame*' bench_kit_step --benchmark_filter=iterations
+BENCHMARK(BM_KitStep)->Arg(500)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

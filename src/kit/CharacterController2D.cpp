@@ -56,9 +56,17 @@ void CharacterController2D::FixedUpdate() {
 }
 
 bool CharacterController2D::Cast(Vec2 origin, Vec2 dir, float length, ControllerHit& hit) const {
-  if (!KitPhysics::Cast(gameObject(), origin, dir, length, PlatformMask.value, hit)) return false;
+  if (!KitPhysics::Cast(gameObject(), near_, origin, dir, length, PlatformMask.value, hit)) return false;
   // A ray that starts inside a collider cannot say which way is out; the other rays decide.
   return hit.distance > 0;
+}
+
+ControllerBox CharacterController2D::Box() { return KitPhysics::BoxOf(gameObject(), box_); }
+
+void CharacterController2D::GatherAround(const ControllerBox& box, Vec2 reach, float reachDown) {
+  const Vec2 margin{reach.x + 4 * kSkin, reach.y + 4 * kSkin};
+  KitPhysics::Gather(near_, box.center - box.half - Vec2{margin.x, margin.y + reachDown}, box.center + box.half + margin,
+                     PlatformMask.value);
 }
 
 void CharacterController2D::Step(float dt) {
@@ -82,7 +90,7 @@ void CharacterController2D::Step(float dt) {
   fresh.WasGroundedLastStep = wasGrounded;
   state_ = fresh;
 
-  const ControllerBox box = KitPhysics::BoxOf(gameObject());
+  const ControllerBox box = Box();
   const Vec2 delta = speed_ * dt;
   if (!box.valid) {
     transform().Translate(Vec3(delta));
@@ -113,7 +121,7 @@ void CharacterController2D::Step(float dt) {
 }
 
 void CharacterController2D::SnapToGround(float moved, const ControllerParameters& p) {
-  const ControllerBox box = KitPhysics::BoxOf(gameObject());
+  const ControllerBox box = Box();
   // As far down as the steepest walkable slope falls over the step's run; a ledge
   // deeper than that is a drop.
   const float steepest = std::clamp(p.MaximumSlopeAngle, 0.f, 80.f);
@@ -122,6 +130,7 @@ void CharacterController2D::SnapToGround(float moved, const ControllerParameters
   const float right = box.center.x + box.half.x - kSkin;
   const float y = box.center.y - box.half.y + kSkin;
   const int count = RayCount(right - left);
+  GatherAround(box, {0, 0}, reach);
   ControllerHit best;
   bool found = false;
   for (int i = 0; i < count; ++i) {
@@ -154,11 +163,16 @@ void CharacterController2D::RememberGround() {
 }
 
 void CharacterController2D::MoveOnce(Vec2 delta, const ControllerParameters& p) {
-  const ControllerBox box = KitPhysics::BoxOf(gameObject());
+  const ControllerBox box = Box();
   Move m;
   m.d = delta;
   m.original = delta;
   m.previousSlopeAngle = slopeAngle_;
+  // Every ray of the move starts in or next to the box and reaches at most the move,
+  // plus the fall of a slope under it; a longer one is answered from the whole level.
+  const float run = std::fabs(delta.x), rise = std::fabs(delta.y);
+  const float slope = std::tan(std::clamp(p.MaximumSlopeAngle, 0.f, 80.f) / kDegrees);
+  GatherAround(box, {run + rise, run + rise}, run * slope + 0.05f);
   if (m.d.y <= 0 && m.d.x != 0) DescendSlope(box, m, p);
   Horizontal(box, m, p);
   if (m.d.y != 0) Vertical(box, m);
@@ -211,7 +225,7 @@ void CharacterController2D::Horizontal(const ControllerBox& box, Move& m, const 
   const float top = box.center.y + box.half.y - kSkin;
   const float front = box.center.x + dir * (box.half.x - kSkin);
   // Most moves have nothing ahead: one look at the strip the rays would sweep spares them.
-  if (!KitPhysics::AnyInArea(gameObject(), {front, bottom}, {front + dir * length, top}, PlatformMask.value)) return;
+  if (!KitPhysics::AnyInArea(gameObject(), near_, {front, bottom}, {front + dir * length, top}, PlatformMask.value)) return;
   const int count = RayCount(top - bottom);
   for (int i = 0; i < count; ++i) {
     const float y = bottom + (top - bottom) * static_cast<float>(i) / static_cast<float>(count - 1);

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/LayerMask.h"
 #include "kit/ControllerParameters.h"
@@ -81,6 +82,9 @@ class CharacterController2D : public Behaviour {
     float previousSlopeAngle = 0;
   };
   void MoveOnce(Vec2 delta, const ControllerParameters& p);
+  ControllerBox Box();
+  // Gathers the terrain around the box for the rays of one move (or of the settling).
+  void GatherAround(const ControllerBox& box, Vec2 reach, float reachDown);
   void DescendSlope(const ControllerBox& box, Move& m, const ControllerParameters& p);
   void Horizontal(const ControllerBox& box, Move& m, const ControllerParameters& p);
   void Vertical(const ControllerBox& box, Move& m);
@@ -98,6 +102,10 @@ class CharacterController2D : public Behaviour {
   bool manual_ = false;
   Vec3 groundPosition_;  // where StandingOn was at the end of the last step
   float slopeAngle_ = 0;
+  Ref<BoxCollider2D> box_;  // the body's box collider, found once
+  // The terrain near the body, gathered once a move: its rays search only that. A ray
+  // reaching beyond it searches the whole level, so the rays decide as they always did.
+  Physics2DRegion near_;
 };
 
 }  // namespace tr::kit

@@ -16,9 +16,10 @@ ControllerHit ToHit(const RaycastHit2D& h) {
 }
 }  // namespace
 
-ControllerBox KitPhysics::BoxOf(const GameObject& body) {
+namespace {
+
+ControllerBox BoxFrom(const GameObject& body, const BoxCollider2D* collider) {
   ControllerBox box;
-  const auto* collider = body.GetComponent<BoxCollider2D>();
   if (!collider) return box;
   const Transform& t = body.transform();
   const Vec3 scale = t.lossyScale();
@@ -29,6 +30,20 @@ ControllerBox KitPhysics::BoxOf(const GameObject& body) {
   box.center = {center.x, center.y};
   box.valid = box.half.x > 0 && box.half.y > 0;
   return box;
+}
+
+}  // namespace
+
+ControllerBox KitPhysics::BoxOf(const GameObject& body) { return BoxFrom(body, body.GetComponent<BoxCollider2D>()); }
+
+ControllerBox KitPhysics::BoxOf(const GameObject& body, Ref<BoxCollider2D>& cache) {
+  // The first box collider stays the first until it goes: later ones are added after it.
+  const BoxCollider2D* c = cache.Get();
+  if (!c || c->IsDestroying() || &c->gameObject() != &body) {
+    cache = Ref<BoxCollider2D>(body.GetComponent<BoxCollider2D>());
+    c = cache.Get();
+  }
+  return BoxFrom(body, c);
 }
 
 bool KitPhysics::Cast(const GameObject& self, Vec2 origin, Vec2 direction, float length, std::uint32_t mask,
@@ -56,6 +71,28 @@ bool KitPhysics::AnyInArea(const GameObject& self, Vec2 a, Vec2 b, std::uint32_t
   for (Collider2D* c : Physics2D::OverlapAreaAll(a, b, mask))
     if (&c->gameObject() != &self) return true;
   return false;
+}
+
+void KitPhysics::Gather(Physics2DRegion& near, Vec2 a, Vec2 b, std::uint32_t mask) { near.Gather(a, b, mask); }
+
+bool KitPhysics::Cast(const GameObject& self, const Physics2DRegion& near, Vec2 origin, Vec2 direction, float length,
+                      std::uint32_t mask, ControllerHit& hit) {
+  if (near.mask().value != mask) return Cast(self, origin, direction, length, mask, hit);
+  const RaycastHit2D first = near.Raycast(origin, direction, length);
+  if (!first) return false;
+  if (&first.collider->gameObject() != &self) {
+    hit = ToHit(first);
+    return true;
+  }
+  return Cast(self, origin, direction, length, mask, hit);  // its own collider first: the full list looks past it
+}
+
+bool KitPhysics::AnyInArea(const GameObject& self, const Physics2DRegion& near, Vec2 a, Vec2 b, std::uint32_t mask) {
+  if (near.mask().value != mask) return AnyInArea(self, a, b, mask);
+  Collider2D* first = near.OverlapArea(a, b);
+  if (!first) return false;
+  if (&first->gameObject() != &self) return true;
+  return AnyInArea(self, a, b, mask);
 }
 
 void KitPhysics::SetBox(GameObject& body, Vec2 size, Vec2 offset) {

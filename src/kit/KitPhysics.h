@@ -4,11 +4,14 @@
 // place so the movement rules read as geometry, not engine calls.
 #include <cstdint>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
+#include "engine/physics/Physics2D.h"
 
 namespace tr {
 class GameObject;
 class Collider2D;
+class BoxCollider2D;
 }  // namespace tr
 
 namespace tr::kit {
@@ -32,10 +35,18 @@ class KitPhysics {
   // The box of the object's BoxCollider2D (size and offset, scaled by the object's scale);
   // invalid when the object has none.
   static ControllerBox BoxOf(const GameObject& body);
+  // The same, remembering the collider in `cache` so the next call need not look for it.
+  static ControllerBox BoxOf(const GameObject& body, Ref<BoxCollider2D>& cache);
   // The closest collider on a layer of `mask` along the ray that does not belong to
   // `self`. Triggers count: the terrain built from a map is made of trigger colliders.
   static bool Cast(const GameObject& self, Vec2 origin, Vec2 direction, float length, std::uint32_t mask,
                    ControllerHit& hit);
+  // Gathers the colliders of `mask` around the box with corners a and b, for the casts
+  // and area checks of one move; those below answer exactly as the plain ones.
+  static void Gather(Physics2DRegion& near, Vec2 a, Vec2 b, std::uint32_t mask);
+  static bool Cast(const GameObject& self, const Physics2DRegion& near, Vec2 origin, Vec2 direction, float length,
+                   std::uint32_t mask, ControllerHit& hit);
+  static bool AnyInArea(const GameObject& self, const Physics2DRegion& near, Vec2 a, Vec2 b, std::uint32_t mask);
   // Whether any collider on a layer of `mask` other than `self`'s touches the
   // axis-aligned box with corners a and b: when none does, no ray inside it can hit.
   static bool AnyInArea(const GameObject& self, Vec2 a, Vec2 b, std::uint32_t mask);

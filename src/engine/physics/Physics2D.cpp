@@ -83,6 +83,24 @@ std::vector<Collider2D*> Physics2D::OverlapAreaAll(Vec2 a, Vec2 b, LayerMask mas
   return All(s, s.world().OverlapAreaAll(a, b, mask.value));
 }
 
+void Physics2DRegion::Gather(Vec2 a, Vec2 b, LayerMask mask) {
+  Synced().world().GatherRegion(a, b, mask.value, shapes_);
+}
+
+RaycastHit2D Physics2DRegion::Raycast(Vec2 origin, Vec2 direction, float distance) const {
+  PhysicsSystem2D& s = Synced();
+  auto hit = s.world().RayCast(shapes_, origin, direction, distance);
+  return hit ? ToHit(s, *hit) : RaycastHit2D{};
+}
+
+Collider2D* Physics2DRegion::OverlapArea(Vec2 a, Vec2 b) const {
+  PhysicsSystem2D& s = Synced();
+  ShapeId first = s.world().OverlapArea(shapes_, a, b);
+  if (!first.IsValid()) return nullptr;
+  if (Collider2D* c = s.ColliderOf(first)) return c;
+  return Physics2D::OverlapArea(a, b, mask());  // a shape without a collider: the full list decides
+}
+
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { System().world().IgnoreLayerCollision(a, b, ignore); }
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return System().world().GetIgnoreLayerCollision(a, b); }
 void Physics2D::SyncTransforms() { System().SyncTransforms(); }

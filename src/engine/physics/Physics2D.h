@@ -8,6 +8,7 @@
 
 #include "engine/math/Vec.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Shape2D.h"
 
 namespace tr {
 
@@ -53,6 +54,27 @@ class Physics2D {
   // Brings every collider in line with its object now (queries otherwise do
   // it at most once per fixed step or frame phase).
   static void SyncTransforms();
+};
+
+// The colliders near a box, gathered once for the many short rays and area
+// checks a body makes around itself in one move (the kit's controllers): the
+// level is searched once instead of once a ray.
+//   Physics2DRegion near;
+//   near.Gather(lowerLeft, upperRight, mask);
+//   RaycastHit2D hit = near.Raycast(feet, {0, -1}, 0.1f);
+// Raycast and OverlapArea through it answer exactly as Physics2D's own with the
+// region's mask; one reaching outside the box, or asked after anything moved,
+// is answered by those. Keep one and gather again for each move: it reuses its
+// storage.
+class Physics2DRegion {
+ public:
+  void Gather(Vec2 cornerA, Vec2 cornerB, LayerMask mask);
+  LayerMask mask() const { return LayerMask{shapes_.mask}; }
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance) const;
+  Collider2D* OverlapArea(Vec2 cornerA, Vec2 cornerB) const;
+
+ private:
+  ShapeRegion2D shapes_;
 };
 
 }  // namespace tr

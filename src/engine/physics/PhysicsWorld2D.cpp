@@ -37,6 +37,7 @@ const ShapeRecord2D* PhysicsWorld2D::Impl::Get(ShapeId id) const {
 }
 
 void PhysicsWorld2D::Impl::MarkDirty(std::uint32_t slot) {
+  ++revision;
   ShapeRecord2D& r = shapes[slot];
   if (r.dirty) return;
   r.dirty = true;
@@ -140,6 +141,7 @@ void PhysicsWorld2D::RemoveShape(ShapeId id) {
   if (!rec) return;
   impl_->DestroyProxies(*rec);
   rec->alive = false;
+  ++impl_->revision;
   rec->children.clear();
   rec->geometry = {};
   impl_->freeSlots.push_back(id.slot);

@@ -83,6 +83,16 @@ class PhysicsWorld2D {
   ShapeId OverlapCircle(Vec2 center, float radius, std::uint32_t mask = 0xFFFFFFFFu) const;
   ShapeId OverlapArea(Vec2 a, Vec2 b, std::uint32_t mask = 0xFFFFFFFFu) const;
 
+  // Region queries, for bodies that cast many short rays around themselves:
+  // GatherRegion walks the trees once for the box with corners a and b; the
+  // ray and area checks through the region then only look at what it
+  // gathered. Their answers are exactly those of RayCast and OverlapArea
+  // (with the region's mask); a ray or area reaching outside the region, or a
+  // world changed since the gathering, is answered by those directly.
+  void GatherRegion(Vec2 a, Vec2 b, std::uint32_t mask, ShapeRegion2D& region) const;
+  std::optional<ShapeHit2D> RayCast(const ShapeRegion2D& region, Vec2 origin, Vec2 direction, float distance) const;
+  ShapeId OverlapArea(const ShapeRegion2D& region, Vec2 a, Vec2 b) const;
+
   // Finds the trigger contacts after game code has moved things: pairs of
   // enabled shapes that overlap, where at least one is a trigger, the layer
   // pair collides and the owners differ (owner 0 counts as no owner). Returns

@@ -59,6 +59,10 @@ struct PhysicsWorld2D::Impl {
   std::array<std::vector<ProxyRef>, 32> proxies;
   const ProxyRef& Ref(int layer, int32 proxy) const { return proxies[std::size_t(layer)][std::size_t(proxy)]; }
   std::vector<std::uint32_t> dirtySlots;
+  // Counts every change that can alter a query's answer (shapes added,
+  // removed, moved, switched, relayered, reshaped): a gathered region is
+  // good only while it is unchanged.
+  std::uint64_t revision = 1;
   std::vector<TouchingPair2D> touching;  // sorted by (a, b)
   std::vector<TriggerEvent2D> events;
   // Reused by each step, so a step allocates nothing once the level runs.
@@ -85,5 +89,21 @@ struct PhysicsWorld2D::Impl {
 };
 
 b2Transform ToB2(const Transform2D& t);
+
+// Shared by the queries and the region queries (PhysicsWorld2DQueries.cpp).
+struct Ray2D {
+  b2Vec2 origin, dir;  // dir is a unit vector
+  float length = 0;    // cut to kMaxRayLength
+  bool valid = false;  // false for a non-finite or zero direction, a bad distance
+};
+Ray2D MakeRay(Vec2 origin, Vec2 direction, float distance);
+bool ContainsPoint(const ShapeChild2D& child, const b2Transform& xf, b2Vec2 p);
+// Where the ray meets one child within in.maxFraction: at fraction 0, facing
+// back along the ray, when it starts inside it; else where it crosses in.
+bool RayMeetsChild(const Ray2D& ray, const b2RayCastInput& in, const ShapeRecord2D& shape, const ShapeChild2D& child,
+                   float& fraction, b2Vec2& normal);
+ShapeHit2D MakeHit(const PhysicsWorld2D::Impl& m, const Ray2D& ray, std::uint32_t slot, float fraction, b2Vec2 normal);
+// The closest hit on a layer of mask, ties to the lower id.
+std::optional<ShapeHit2D> CastClosest(const PhysicsWorld2D::Impl& m, const Ray2D& ray, std::uint32_t mask);
 
 }  // namespace tr

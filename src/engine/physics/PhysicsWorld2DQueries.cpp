@@ -46,10 +46,14 @@ std::vector<ShapeId> SortedIds(const Impl& m, std::vector<std::uint32_t>& slots)
   return out;
 }
 
+}  // namespace
+
 bool ContainsPoint(const ShapeChild2D& child, const b2Transform& xf, b2Vec2 p) {
   if (std::holds_alternative<b2EdgeShape>(child.shape)) return false;  // edges have no inside
   return child.Get().TestPoint(xf, p);
 }
+
+namespace {
 
 std::vector<ShapeId> PointQuery(const Impl& m, b2Vec2 p, std::uint32_t mask) {
   std::vector<std::uint32_t> slots;
@@ -72,14 +76,10 @@ std::vector<ShapeId> ShapeQuery(const Impl& m, const b2Shape& query, const b2Tra
 
 ShapeId First(const std::vector<ShapeId>& ids) { return ids.empty() ? ShapeId{} : ids.front(); }
 
-struct Ray {
-  b2Vec2 origin, dir;
-  float length = 0;
-  bool valid = false;
-};
+}  // namespace
 
-Ray MakeRay(Vec2 origin, Vec2 direction, float distance) {
-  Ray r;
+Ray2D MakeRay(Vec2 origin, Vec2 direction, float distance) {
+  Ray2D r;
   float len = direction.Length();
   if (!Finite(origin) || !std::isfinite(len) || len <= 0 || std::isnan(distance) || distance < 0) return r;
   r.origin = b2Vec2(origin.x, origin.y);
@@ -89,7 +89,7 @@ Ray MakeRay(Vec2 origin, Vec2 direction, float distance) {
   return r;
 }
 
-ShapeHit2D MakeHit(const Impl& m, const Ray& ray, std::uint32_t slot, float fraction, b2Vec2 normal) {
+ShapeHit2D MakeHit(const Impl& m, const Ray2D& ray, std::uint32_t slot, float fraction, b2Vec2 normal) {
   ShapeHit2D hit;
   hit.shape = m.IdOf(slot);
   hit.owner = m.shapes[slot].owner;
@@ -101,36 +101,48 @@ ShapeHit2D MakeHit(const Impl& m, const Ray& ray, std::uint32_t slot, float frac
   return hit;
 }
 
+bool RayMeetsChild(const Ray2D& ray, const b2RayCastInput& in, const ShapeRecord2D& shape, const ShapeChild2D& child,
+                   float& fraction, b2Vec2& normal) {
+  const b2AABB& box = child.aabb;
+  const b2Vec2 o = ray.origin;
+  bool originInBox = box.lowerBound.x <= o.x && o.x <= box.upperBound.x && box.lowerBound.y <= o.y &&
+                     o.y <= box.upperBound.y;
+  if (originInBox && ContainsPoint(child, shape.xf, o)) {
+    fraction = 0;
+    normal = -ray.dir;
+    return true;
+  }
+  b2RayCastOutput out;
+  if (!child.Get().RayCast(&out, in, shape.xf, 0)) return false;
+  fraction = out.fraction;
+  normal = out.normal;
+  return true;
+}
+
+namespace {
+
 // Calls fn(slot, fraction, normal) for each child the ray crosses, and with
 // fraction 0 and the reversed direction for each child the ray starts in
 // (every such child lies on the ray's path, so one walk finds both); fn
 // returns the fraction to narrow the search to, or -1 to go on unchanged.
 template <typename Fn>
-void TraceRay(const Impl& m, const Ray& ray, std::uint32_t mask, Fn fn) {
+void TraceRay(const Impl& m, const Ray2D& ray, std::uint32_t mask, Fn fn) {
   if (ray.length <= 0) {  // nothing to walk along: only what holds the origin
     for (ShapeId id : PointQuery(m, ray.origin, mask)) fn(id.slot, 0.f, -ray.dir);
     return;
   }
   struct Cb {
     const Impl& m;
-    const Ray& ray;
+    const Ray2D& ray;
     int layer;
     Fn& fn;
     float narrowed;
     float RayCastCallback(const b2RayCastInput& in, int32 proxy) {
       const Impl::ProxyRef ref = m.Ref(layer, proxy);
       const ShapeRecord2D& shape = m.shapes[ref.slot];
-      const ShapeChild2D& child = shape.children[ref.child];
-      float f = -1;
-      const b2AABB& box = child.aabb;
-      const b2Vec2 o = ray.origin;
-      bool originInBox = box.lowerBound.x <= o.x && o.x <= box.upperBound.x && box.lowerBound.y <= o.y &&
-                         o.y <= box.upperBound.y;
-      b2RayCastOutput out;
-      if (originInBox && ContainsPoint(child, shape.xf, o))
-        f = fn(ref.slot, 0.f, -ray.dir);
-      else if (child.Get().RayCast(&out, in, shape.xf, 0))
-        f = fn(ref.slot, out.fraction, out.normal);
+      float f = -1, fraction;
+      b2Vec2 normal;
+      if (RayMeetsChild(ray, in, shape, shape.children[ref.child], fraction, normal)) f = fn(ref.slot, fraction, normal);
       if (f < 0) return -1;
       // The tree stops at 0; keep a sliver so a tie at the origin is still seen.
       narrowed = std::max(f, 1e-30f);
@@ -145,7 +157,9 @@ void TraceRay(const Impl& m, const Ray& ray, std::uint32_t mask, Fn fn) {
   });
 }
 
-std::optional<ShapeHit2D> CastClosest(const Impl& m, const Ray& ray, std::uint32_t mask) {
+}  // namespace
+
+std::optional<ShapeHit2D> CastClosest(const Impl& m, const Ray2D& ray, std::uint32_t mask) {
   bool found = false;
   std::uint32_t bestSlot = 0;
   float best = 2;
@@ -164,8 +178,10 @@ std::optional<ShapeHit2D> CastClosest(const Impl& m, const Ray& ray, std::uint32
   return MakeHit(m, ray, bestSlot, best, bestNormal);
 }
 
+namespace {
+
 // Every shape along the ray at its nearest child, nearest first, ties by id.
-std::vector<ShapeHit2D> CastAll(const Impl& m, const Ray& ray, std::uint32_t mask) {
+std::vector<ShapeHit2D> CastAll(const Impl& m, const Ray2D& ray, std::uint32_t mask) {
   std::vector<ShapeHit2D> hits;
   TraceRay(m, ray, mask, [&](std::uint32_t slot, float fraction, b2Vec2 normal) {
     hits.push_back(MakeHit(m, ray, slot, fraction, normal));
@@ -185,14 +201,14 @@ std::vector<ShapeHit2D> CastAll(const Impl& m, const Ray& ray, std::uint32_t mas
 
 std::optional<ShapeHit2D> PhysicsWorld2D::RayCast(Vec2 origin, Vec2 direction, float distance,
                                                     std::uint32_t mask) const {
-  Ray ray = MakeRay(origin, direction, distance);
+  Ray2D ray = MakeRay(origin, direction, distance);
   if (!ray.valid) return std::nullopt;
   return CastClosest(*impl_, ray, mask);
 }
 
 std::vector<ShapeHit2D> PhysicsWorld2D::RayCastAll(Vec2 origin, Vec2 direction, float distance,
                                                      std::uint32_t mask) const {
-  Ray ray = MakeRay(origin, direction, distance);
+  Ray2D ray = MakeRay(origin, direction, distance);
   if (!ray.valid) return {};
   return CastAll(*impl_, ray, mask);
 }

@@ -84,6 +84,17 @@ struct ShapeHit2D {
   float fraction = 0;  // distance / the cast's length
 };
 
+// The shapes near a box, gathered once by PhysicsWorld2D::GatherRegion for the
+// many short rays and area checks a body makes inside it; read only by that
+// world, and only while nothing in it has changed since.
+struct ShapeRegion2D {
+  const void* world = nullptr;
+  std::uint64_t revision = 0;
+  std::uint32_t mask = 0xFFFFFFFFu;
+  Vec2 lo, hi;                        // the box gathered around
+  std::vector<std::uint64_t> proxies;  // layer << 32 | broad-phase proxy
+};
+
 // One trigger contact change. `a` < `b` by id. A step lists its exits first,
 // then its enters, then its stays, each sorted by (a, b), so every run produces
 // them in the same order.
