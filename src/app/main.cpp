@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);  // prints usage errors clearly; exit code 106 etc. mapped below
+    // Prints the help, or the usage error with a pointer to --help. Every usage error
+    // exits 2, as the commands' own argument checks do; --help exits 0.
+    return app.exit(e) == 0 ? 0 : 2;
   }
   for (const Command& c : commands) {
     if (c.sub && c.sub->parsed()) return c.run();
