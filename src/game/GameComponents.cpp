@@ -18,6 +18,7 @@
 #include "game/play/GameOverTimer.h"
 #include "game/play/IncludeTemplate.h"
 #include "game/play/LevelManager.h"
+#include "game/play/OneShotEffect.h"
 #include "game/play/OpenGame.h"
 #include "game/play/PlayComponents.h"
 #include "game/play/TextTimer.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents() {
     RegisterPlayComponents();
     r.Register<Water>("Water");
     r.Register<SurfaceModifier>("SurfaceModifier");
+    r.Register<OneShotEffect>("OneShotEffect");  // splashes: only templates name it
     // The HUD, the level's start banner and finish, the end scenes' count-downs.
     r.Register<IncludeTemplate>("IncludeTemplate");
     r.Register<UIManager>("UIManager");

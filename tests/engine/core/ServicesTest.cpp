@@ -7,6 +7,7 @@
 #include "engine/core/components/AudioSource.h"
 #include "engine/core/components/Camera.h"
 #include "engine/core/components/ParticleEffect.h"
+#include "engine/core/components/SpriteRenderer.h"
 #include "engine/core/headless/RecordingSystemServices.h"
 #include "engine/core/headless/SilentAudioDevice.h"
 
@@ -93,6 +94,42 @@ TEST_F(ServicesTest, AnimatorParametersMustBeDeclared) {
   EXPECT_FALSE(a.GetTrigger("Bounce"));  // consumed by the frame
   EXPECT_EQ(a.triggerCount("Bounce"), 1);
 }
+
+struct ClipCase {
+  const char* name;
+  bool loop;
+  const char* frameAt16;  // 15 frames of 1/60 s in: the third frame's time at 10 fps
+  bool finishedAt16;
+};
+
+class AnimatorClip : public ::testing::TestWithParam<ClipCase>, public EngineFixture {};
+
+TEST_P(AnimatorClip, PlaysItsFramesAtItsRate) {
+  const ClipCase& c = GetParam();
+  GameObject& go = scene().CreateObject("Anim");
+  auto& sprite = go.AddComponent<SpriteRenderer>();
+  Animator& a = go.AddComponent<Animator>();
+  a.bools = {"Hit"};
+  a.clipWhen = {"Hit", ""};
+  a.clipFrames = {"fx:hit", "fx:a, fx:b"};
+  a.clipFps = {10, 10};
+  a.loop = c.loop;
+  runner.RunFrames(10);  // 9 frames of time: halfway through the second frame
+  EXPECT_EQ(sprite.sprite, "fx:b");
+  EXPECT_FALSE(a.finished());
+  runner.RunFrames(6);
+  EXPECT_EQ(sprite.sprite, c.frameAt16);
+  EXPECT_EQ(a.finished(), c.finishedAt16);
+  a.SetBool("Hit", true);  // another clip starts from its beginning
+  runner.Frame();
+  EXPECT_EQ(sprite.sprite, "fx:hit");
+  EXPECT_FALSE(a.finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, AnimatorClip,
+                         ::testing::Values(ClipCase{"Looping", true, "fx:a", false},
+                                           ClipCase{"Once", false, "fx:b", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServicesTest, AudioSourcePlaysThroughTheDevice) {
   auto& device = static_cast<SilentAudioDevice&>(engine.audio());

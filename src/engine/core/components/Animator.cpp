@@ -1,5 +1,6 @@
 #include "engine/core/components/Animator.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -37,6 +38,7 @@ void Animator::DeclareFields(FieldList<Animator>& f) {
   f.Add("clipFrames", &Animator::clipFrames);
   f.Add("clipFps", &Animator::clipFps);
   f.Add("speed", &Animator::speed);
+  f.Add("loop", &Animator::loop);
 }
 
 void Animator::EnsureParams() const {
@@ -132,6 +134,7 @@ void Animator::Update() {
   if (chosen != clip_) {
     clip_ = chosen;
     clipTime_ = 0;
+    finished_ = false;
   } else {
     clipTime_ += Engine::Current().time.deltaTime() * speed;
   }
@@ -139,7 +142,9 @@ void Animator::Update() {
   const std::vector<std::string> frames = SplitFrames(clipFrames[clip_]);
   if (frames.empty()) return;
   const float fps = static_cast<size_t>(clip_) < clipFps.size() && clipFps[clip_] > 0 ? clipFps[clip_] : 10.0f;
-  const size_t index = static_cast<size_t>(clipTime_ * fps) % frames.size();
+  const size_t shown = static_cast<size_t>(clipTime_ * fps);
+  finished_ = !loop && shown >= frames.size();
+  const size_t index = loop ? shown % frames.size() : std::min(shown, frames.size() - 1);
   frame_ = frames[index];
   if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->sprite = frame_;
 }

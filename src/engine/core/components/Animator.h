@@ -6,7 +6,8 @@
 //
 // Clips: each names a condition ("Die", "!Idle", or "" for the fallback) and a list of
 // sprite frames; the first clip whose condition holds plays on the SpriteRenderer of the
-// same object at `fps`, looping unless `loop` is false.
+// same object at `fps`, looping unless `loop` is false. A clip that does not loop holds its
+// last frame; finished() tells when that frame has had its time (one-shot effects go then).
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class Animator : public Behaviour {
   std::vector<std::string> clipFrames;                      // per clip: frames, comma separated
   std::vector<float> clipFps;                               // per clip (default 10)
   float speed = 1;
+  bool loop = true;                                         // every clip of this animator
 
   static void DeclareFields(FieldList<Animator>& f);
 
@@ -41,6 +43,8 @@ class Animator : public Behaviour {
   // Index of the clip playing (-1: none) and the frame shown.
   int currentClip() const { return clip_; }
   const std::string& currentFrame() const;
+  // A clip that does not loop has shown all its frames, each for 1/fps seconds.
+  bool finished() const { return finished_; }
 
   void Update() override;
   void LateUpdate() override;
@@ -60,6 +64,7 @@ class Animator : public Behaviour {
   int clip_ = -1;
   float clipTime_ = 0;
   std::string frame_;
+  bool finished_ = false;
 };
 
 }  // namespace tr
