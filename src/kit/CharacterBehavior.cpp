@@ -156,8 +156,7 @@ void CharacterBehavior::HandleHorizontalMovement(float dt) {
   const float target = input * speed;
   float x = controller_->Speed().x;
   if (p.SmoothMovement) {
-    const ControllerParameters& cp = controller_->Parameters();
-    const float rate = controller_->State().IsGrounded() ? cp.SpeedAccelerationOnGround : cp.SpeedAccelerationInAir;
+    const float rate = controller_->HorizontalAcceleration();
     // The gap to the wanted speed closes at `rate` per second (it shrinks by e^(-rate * t)):
     // quick to answer, no lurch, and the same over time whatever the physics step.
     x += (target - x) * (1.f - std::exp(-rate * dt));

@@ -8,6 +8,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "kit/RecordFields.h"
+#include "kit/SurfaceFriction.h"
 
 namespace tr::kit {
 
@@ -159,7 +160,29 @@ void CharacterController2D::CarryByGround() {
 }
 
 void CharacterController2D::RememberGround() {
-  if (GameObject* ground = state_.StandingOn.Get()) groundPosition_ = ground->transform().position();
+  GameObject* ground = state_.StandingOn.Get();
+  if (!ground) return;
+  groundPosition_ = ground->transform().position();
+  if (ground != surfaceGround_.Get()) LookUpSurface(*ground);
+}
+
+void CharacterController2D::LookUpSurface(GameObject& ground) {
+  surfaceGround_ = Ref<GameObject>(ground);
+  surface_ = ground.GetComponent<SurfaceFriction>();
+  surfaceOwner_ = RefBase(dynamic_cast<const Object*>(surface_));
+}
+
+float CharacterController2D::CurrentFriction() const {
+  if (!state_.IsCollidingBelow || !surface_ || !surfaceOwner_) return 1;
+  GameObject* ground = state_.StandingOn.Get();
+  if (!ground || ground != surfaceGround_.Get()) return 1;
+  // std::max(0, NaN) is 0: a broken value reads as no grip, never as a NaN speed.
+  return std::max(0.f, surface_->GroundFriction());
+}
+
+float CharacterController2D::HorizontalAcceleration() const {
+  const ControllerParameters& p = Parameters();
+  return state_.IsCollidingBelow ? p.SpeedAccelerationOnGround * CurrentFriction() : p.SpeedAccelerationInAir;
 }
 
 void CharacterController2D::MoveOnce(Vec2 delta, const ControllerParameters& p) {

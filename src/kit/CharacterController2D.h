@@ -11,6 +11,10 @@
 //
 // Rays sweep the whole move of a step, split into sub-steps no longer than the box's
 // smaller half extent, so a fast body cannot pass through a thin ledge or wall.
+//
+// Ground whose object carries a SurfaceFriction (kit/SurfaceFriction.h) hands the body
+// its friction while the body stands on it; HorizontalAcceleration() is the rate a
+// behaviour closes its horizontal speed on the wanted one at.
 #include <optional>
 
 #include "engine/core/Behaviour.h"
@@ -22,6 +26,8 @@
 #include "kit/ControllerState.h"
 
 namespace tr::kit {
+
+class SurfaceFriction;
 
 class CharacterController2D : public Behaviour {
  public:
@@ -42,6 +48,14 @@ class CharacterController2D : public Behaviour {
   void AddVerticalForce(float y) { speed_.y += y; }
 
   const ControllerState& State() const { return state_; }
+
+  // The friction taken over from the ground under the body: its SurfaceFriction's value
+  // (never below 0), or 1 on ground without one and in the air.
+  float CurrentFriction() const;
+  // Per second, how fast horizontal speed closes the gap to the wanted speed (the gap
+  // shrinks by e^(-rate * t)): on the ground SpeedAccelerationOnGround times the ground's
+  // friction, in the air SpeedAccelerationInAir.
+  float HorizontalAcceleration() const;
 
   // The record in use: the override of a physics volume while one is set, else the defaults.
   const ControllerParameters& Parameters() const { return override_ ? *override_ : DefaultParameters; }
@@ -93,6 +107,7 @@ class CharacterController2D : public Behaviour {
   void SnapToGround(float moved, const ControllerParameters& p);
   void CarryByGround();
   void RememberGround();
+  void LookUpSurface(GameObject& ground);
 
   Vec2 speed_;
   ControllerState state_;
@@ -102,6 +117,11 @@ class CharacterController2D : public Behaviour {
   bool manual_ = false;
   Vec3 groundPosition_;  // where StandingOn was at the end of the last step
   float slopeAngle_ = 0;
+  // The friction of the last ground stood on, looked up once per ground object: walking
+  // on the same ground, or landing on it again, costs no component search.
+  Ref<GameObject> surfaceGround_;   // the ground surface_ was looked up on
+  const SurfaceFriction* surface_ = nullptr;
+  RefBase surfaceOwner_;            // the component behind surface_: gone, it reads as none
   Ref<BoxCollider2D> box_;  // the body's box collider, found once
   // The terrain near the body, gathered once a move: its rays search only that. A ray
   // reaching beyond it searches the whole level, so the rays decide as they always did.
