@@ -9,7 +9,7 @@ PACKAGES=(
   libpugixml-dev zlib1g-dev libzstd-dev libpolyclipping-dev libbox2d-dev
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-pil python3-numpy vorbis-tools
+  python3 python3-pil python3-numpy vorbis-tools fonts-dejavu-core
   xvfb xauth
 )
 
