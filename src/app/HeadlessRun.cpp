@@ -59,14 +59,19 @@ std::string HeadlessReportText(Engine& engine, int framesRun) {
   return s.str();
 }
 
+EngineSettings HeadlessSettings(const GlobalOptions& g) {
+  EngineSettings settings;
+  settings.assetFolder = Resources::FindAssetFolder(g.assetsDir);
+  settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : 1;
+  return settings;
+}
+
 int RunHeadless(const GlobalOptions& g, const HeadlessRequest& request, std::ostream& out, std::ostream& err) {
   if (request.frames < 0) {
     err << "tilerun: --frames must be 0 or more\n";
     return 2;
   }
-  EngineSettings settings;
-  settings.assetFolder = Resources::FindAssetFolder(g.assetsDir);
-  settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : 1;
+  const EngineSettings settings = HeadlessSettings(g);
   if (settings.assetFolder.empty()) {
     err << "tilerun: no asset folder found; give one with --assets DIR\n";
     return 2;

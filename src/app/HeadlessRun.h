@@ -1,7 +1,8 @@
 #pragma once
 // Runs a scene without a window for a number of frames at the fixed headless frame time
 // and prints what it holds: for people by default, as JSON (docs/cli.md) with json = true.
-// Shared by `tilerun --headless --scene NAME --frames N` and `tilerun simulate`.
+// Used by `tilerun --headless --scene NAME --frames N`; its engine settings serve every
+// headless command (`simulate`, `screenshot` too).
 #include <iosfwd>
 #include <string>
 
@@ -9,9 +10,15 @@
 
 namespace tr {
 class Engine;
+struct EngineSettings;
 }
 
 namespace tr::app {
+
+// The engine settings of every headless command: the asset folder of --assets (or the one
+// found next to the binary; empty when there is none, which each command reports in its
+// own words) and the seed of --seed, 1 without it, so that runs repeat.
+EngineSettings HeadlessSettings(const GlobalOptions& g);
 
 struct HeadlessRequest {
   std::string scene;  // empty: the first scene of the build list

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/HeadlessRun.h"
 #include "app/PlaySetup.h"
 #include "app/frontend/Screenshot.h"
 #include "engine/core/Engine.h"
@@ -36,13 +37,11 @@ int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
     std::cerr << "tilerun screenshot: --size '" << o.size << "' is not WIDTHxHEIGHT with sides of 16 to 8192 pixels\n";
     return 2;
   }
-  EngineSettings settings;
-  settings.assetFolder = Resources::FindAssetFolder(g.assetsDir);
+  const EngineSettings settings = HeadlessSettings(g);
   if (settings.assetFolder.empty()) {
     std::cerr << "tilerun screenshot: no asset folder found (use --assets DIR)\n";
     return 1;
   }
-  settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : 1;
   Engine engine(settings);
   PlaySetup setup;
   std::string error;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/HeadlessRun.h"
 #include "app/PlayReport.h"
 #include "app/PlaySetup.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Runner.h"
 #include "engine/input/Input.h"
 
@@ -24,13 +24,11 @@ struct SimulateOptions {
 };
 
 int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
-  EngineSettings settings;
-  settings.assetFolder = Resources::FindAssetFolder(g.assetsDir);
+  const EngineSettings settings = HeadlessSettings(g);
   if (settings.assetFolder.empty()) {
     std::cerr << "tilerun simulate: no asset folder found; give one with --assets DIR\n";
     return 2;
   }
-  settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : 1;
   // The store stays in memory: a simulated run never changes saved progress.
   Engine engine(settings);
   PlaySetup setup;
