@@ -36,7 +36,7 @@ const SpriteFrame* SpriteAtlases::Find(const std::string& spriteName) {
           slot->ok = true;
           for (const auto& [name, f] : j["frames"].items()) {
             if (!f.is_object()) continue;
-            auto num = [&](const char* k, float d) {
+            auto num = [&f = f](const char* k, float d) {  // named: clang 14 cannot capture a structured binding
               return f.contains(k) && f[k].is_number() ? f[k].get<float>() : d;
             };
             SpriteFrame frame;
