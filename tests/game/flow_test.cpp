@@ -3,6 +3,9 @@
 // to the next level.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/LevelLoad.h"
@@ -10,12 +13,27 @@
 #include "game/play/OpenGame.h"
 #include "game/progress/PrefKeys.h"
 #include "hud_fixture.h"
+#include "shipped_level_assets.h"
 
 namespace tr::game::testing {
 namespace {
 
 class FlowTest : public HudScene {
  protected:
+  // Twelve levels ship unless a test says otherwise, so the levels cleared here have one after them.
+  FlowTest() { ShipLevels(12); }
+  // Maps Level1 to Level`n` in the asset folder of the next LoadHud.
+  void ShipLevels(int n) {
+    levels_.reset();
+    levels_.emplace(n);
+    engine_.resources.SetAssetFolder(levels_->path());
+  }
+  // A shown button bound to `method`, as the player would find it on the HUD.
+  bool ButtonShown(const std::string& method) {
+    for (ui::Button* b : engine_.scene().FindObjectsOfType<ui::Button>())
+      if (b->method == method && b->isActiveAndEnabled()) return true;
+    return false;
+  }
   OpenGame& Banner() { return *Hud().gameObject().GetComponentInChildren<OpenGame>(true); }
   Vec3 FinishAt() const { return {kFinishX / 32.0f, -(kFinishY / 32.0f), 0}; }
   GameObject& Flag() { return *engine_.scene().Find("Finish/Flag"); }
@@ -31,6 +49,8 @@ class FlowTest : public HudScene {
     Hud().LevelClear();
     Seconds(1.1);
   }
+
+  std::optional<ShippedLevelAssets> levels_;
 };
 
 TEST(StarGrade, ThreeFromThreeQuartersTwoFromHalfElseOne) {
@@ -193,6 +213,44 @@ TEST_F(FlowTest, NextLevelAfterAClearStartsTheLevelAfterIt) {
   EXPECT_EQ(TextOf(Banner().levelText), "LEVEL 5 READY!!!");
   EXPECT_FALSE(Shown(Hud().levelClearPanel));
 }
+
+struct LastLevelCase {
+  const char* name;
+  int shipped, cleared;
+  bool nextShown;
+  const char* nextScene;  // where NextLevel goes
+};
+
+class FlowLastLevelTest : public FlowTest, public ::testing::WithParamInterface<LastLevelCase> {};
+
+TEST_P(FlowLastLevelTest, NextIsOfferedOnlyWhenTheNextLevelShips) {
+  const LastLevelCase& c = GetParam();
+  ShipLevels(c.shipped);
+  engine_.prefs().SetInt(PrefKeys::Level, c.cleared);
+  ASSERT_TRUE(LoadHud(c.cleared));
+  Frames(1);
+  ClearWith(90);
+  ASSERT_TRUE(Shown(Hud().levelClearPanel));
+  EXPECT_EQ(ButtonShown("NextLevel"), c.nextShown);
+  EXPECT_TRUE(ButtonShown("Back")) << "HOME stays";
+  // Progress is written as ever: the next level opens once its map ships.
+  EXPECT_EQ(Pref(PrefKeys::Level), c.cleared + 1);
+  EXPECT_EQ(Pref(PrefKeys::CurrentLevel), c.cleared + 1);
+  Hud().NextLevel();  // also when its button is hidden
+  Frames(2);
+  EXPECT_EQ(engine_.scene().name(), c.nextScene);
+  EXPECT_EQ(TimeScale(), 1);
+  if (std::string(c.nextScene) == "Game") {
+    EXPECT_EQ(GameManager::_levelLoad->levelIndex, c.cleared + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clears, FlowLastLevelTest,
+                         ::testing::Values(LastLevelCase{"TheLastShippedLevel", 3, 3, false, "Home"},
+                                           LastLevelCase{"TheOneBeforeIt", 3, 2, true, "Game"},
+                                           LastLevelCase{"LevelOne", 3, 1, true, "Game"},
+                                           LastLevelCase{"TheOnlyLevel", 1, 1, false, "Home"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tr::game::testing

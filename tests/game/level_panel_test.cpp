@@ -1,24 +1,46 @@
-// The home screen's level panel: fresh installs, page arithmetic, the lock guard, stars.
+// The home screen's level panel: fresh installs, page arithmetic, the lock guard, stars,
+// and levels whose map does not ship.
+#include <optional>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/HomeManager.h"
 #include "game/progress/LevelPanel.h"
 #include "menus_fixture.h"
+#include "shipped_level_assets.h"
 
 namespace tr::game::testing {
 namespace {
 
 class LevelPanelTest : public HomeScene {
  protected:
+  // Sixty levels ship unless a test says otherwise: three full pages.
+  void SetUp() override { ShipLevels(60); }
+  // The Home scene again, on an asset folder whose maps are Level1 to Level`n`.
+  void ShipLevels(int n) {
+    levels_.reset();
+    levels_.emplace(n);
+    engine_.resources.SetAssetFolder(levels_->path());
+    ASSERT_TRUE(engine_.scenes().LoadSceneNow("Home"));
+  }
   // Opens the panel as the play button does; its start step runs on the next frame.
   LevelPanel& Open() {
     engine_.scene().FindObjectOfType<HomeManager>()->ShowLevelPanel();
     Frame();
     return The<LevelPanel>();
   }
+  // The panel before it is shown, too.
+  LevelPanel& Panel() {
+    for (GameObject* root : engine_.scene().rootObjects())
+      if (auto* p = root->GetComponentInChildren<LevelPanel>(true)) return *p;
+    ADD_FAILURE() << "no level panel";
+    return The<LevelPanel>();
+  }
   GameObject& Button(int n) { return *Find("HomeCanvas/LevelPanel/Frame/Grid/Level " + std::to_string(n)); }
   ui::Text& Number(int n) { return *Button(n).transform().Find("Text")->gameObject().GetComponent<ui::Text>(); }
   ui::Image& Star(int n) { return *Button(n).transform().Find("Star")->gameObject().GetComponent<ui::Image>(); }
+
+  std::optional<ShippedLevelAssets> levels_;
 };
 
 TEST_F(LevelPanelTest, AFreshInstallShowsLevelOneOpenAndStoresIt) {
@@ -86,6 +108,75 @@ TEST_F(LevelPanelTest, ButtonsShowTheStarsOfTheLatestClear) {
     EXPECT_EQ(Star(n).enabled(), sprite != nullptr);
     if (sprite) EXPECT_EQ(Star(n).sprite, sprite);
   }
+}
+
+TEST_F(LevelPanelTest, AnUnlockedLevelWithoutAMapIsLocked) {
+  ShipLevels(3);
+  engine_.prefs().SetInt("Level", 4);  // level 3 cleared
+  for (int n = 1; n <= 4; ++n) engine_.prefs().SetInt("Star" + std::to_string(n), 2);
+  Open();
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    EXPECT_EQ(Button(n).GetComponent<ui::Image>()->sprite, "ui:level_open");
+    EXPECT_TRUE(Number(n).enabled());
+    EXPECT_EQ(Number(n).text, std::to_string(n));
+    EXPECT_TRUE(Star(n).enabled());
+  }
+  EXPECT_EQ(Button(4).GetComponent<ui::Image>()->sprite, "ui:level_locked");
+  EXPECT_FALSE(Number(4).enabled());
+  EXPECT_FALSE(Star(4).enabled()) << "a stored star does not open it";
+  EXPECT_EQ(Pref("Level"), 4) << "the stored progress stays for when level 4 ships";
+}
+
+TEST_F(LevelPanelTest, LoadLevelRefusesALevelWithoutAMap) {
+  struct Case {
+    int shipped, unlocked, index;
+    int expectedLevel;  // 0: stays on the home screen
+  };
+  for (const Case& c : {Case{3, 4, 4, 0}, Case{3, 60, 20, 0}, Case{3, 4, 3, 3}, Case{0, 1, 1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.shipped) + " levels ship, Level " + std::to_string(c.unlocked) + ", button " +
+                 std::to_string(c.index));
+    ShipLevels(c.shipped);
+    engine_.prefs().SetInt("Level", c.unlocked);
+    engine_.prefs().SetInt("CurrentLevel", 0);
+    Open().LoadLevel(c.index);
+    EXPECT_EQ(Pref("CurrentLevel"), c.expectedLevel);
+    EXPECT_EQ(engine_.scenes().hasPendingSwitch(), c.expectedLevel != 0);
+    if (c.expectedLevel) Frame();
+    EXPECT_EQ(engine_.scene().name(), c.expectedLevel ? "Game" : "Home");
+  }
+}
+
+TEST_F(LevelPanelTest, PagesStopAtTheLastPageHoldingAShippedLevel) {
+  struct Case {
+    int shipped;
+    int maxPanelIndex;  // -1: the scene's
+    int lastPage;
+  };
+  for (const Case& c : {Case{0, -1, 0}, Case{3, -1, 0}, Case{20, -1, 0}, Case{21, -1, 1}, Case{41, -1, 2},
+                        Case{60, -1, 2}, Case{60, 1, 1}, Case{3, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.shipped) + " levels ship, maxPanelIndex " + std::to_string(c.maxPanelIndex));
+    ShipLevels(c.shipped);
+    engine_.prefs().SetInt("Level", 1000);
+    LevelPanel* panel = &Panel();
+    if (c.maxPanelIndex >= 0) panel->maxPanelIndex = c.maxPanelIndex;
+    Open();
+    Frame();
+    EXPECT_EQ(panel->pageText->text, "1/" + std::to_string(c.lastPage + 1));
+    for (int i = 0; i < 5; ++i) panel->NextPanel();
+    EXPECT_EQ(panel->panelIndex, c.lastPage);
+    Frame();
+    EXPECT_EQ(panel->pageText->text, std::to_string(c.lastPage + 1) + "/" + std::to_string(c.lastPage + 1));
+    // The last page opens its shipped levels and locks the buttons after them.
+    const int firstOnPage = LevelPanel::kLevelsPerPage * c.lastPage + 1;
+    for (int b = 1; b <= LevelPanel::kLevelsPerPage; ++b)
+      EXPECT_EQ(Number(b).enabled(), firstOnPage + b - 1 <= c.shipped) << "button " << b;
+  }
+}
+
+TEST_F(LevelPanelTest, TheSceneLeavesThePagesToTheShippedMaps) {
+  // Room for more pages than the maps fill: a new level needs no scene edit to appear.
+  EXPECT_GE(Panel().maxPanelIndex, 2);
 }
 
 }  // namespace

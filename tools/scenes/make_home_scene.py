@@ -73,19 +73,25 @@ def level_button(i):
     ], oid="level%d" % (i + 1))
 
 
+# Pages the panel may page through. The shipped maps end the pages before this (three
+# levels make one page), so it is only an upper bound: a new LevelN.tmx appears without
+# touching the scene.
+MAX_PAGES = 50
+
+
 def level_panel():
     buttons = [level_button(i) for i in range(20)]
     panel = obj("Frame", [rect((0, -12), (928, 667)), image("ui:panel_pause")], [
         label("Title", "SELECT LEVEL", (0, 270), (600, 60), 44),
         obj("Grid", [rect((0, 0), (700, 420))], buttons),
-        obj("PageText", [rect((0, -273), (200, 34)), text("1/3", 26, INK, outline=False)], oid="pageText"),
+        obj("PageText", [rect((0, -273), (200, 34)), text("1/1", 26, INK, outline=False)], oid="pageText"),
         obj("Close", [rect((440, 300), (88, 88)), image("ui:btn_close"), button("#home", "HomeManager", "BackToHome")]),
     ])
     return obj("LevelPanel", [
         rect(stretch=True),
         {"type": "LevelPanel", "_itemList": ["#level%d" % (i + 1) for i in range(20)], "lockBg": "ui:level_locked",
          "openBg": "ui:level_open", "starBg": ["ui:stars_1", "ui:stars_2", "ui:stars_3"], "loading": "#loading",
-         "maxPanelIndex": 2, "pageText": "#pageText"},
+         "maxPanelIndex": MAX_PAGES - 1, "pageText": "#pageText"},
     ], [
         obj("Mask", [rect(stretch=True), image("ui:mask", "#ffffffe0")]),
         panel,

@@ -40,6 +40,9 @@ Routine UIManager::LevelClearIE() {
   const int unlocked = std::max(prefs.GetInt(PrefKeys::Level, PrefDefaults::Level), 1);
   if (current == unlocked) prefs.SetInt(PrefKeys::Level, current + 1);
   prefs.SetInt(PrefKeys::CurrentLevel, current + 1);
+  // Progress is stored as ever, so the level after opens once its map ships; until then
+  // the panel offers only the way home.
+  ShowPanel(nextButton, HasMap(current + 1));
 
   prefs.SetInt(PrefKeys::Coin, GameManager::_gotCoin);
   if (ui::Text* text = coinResultValue.Get()) text->text = std::to_string(GameManager::_gotCoin);

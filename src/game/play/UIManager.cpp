@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/level/ShippedLevels.h"
 #include "game/play/LevelManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/services/Admobs.h"
@@ -41,6 +42,7 @@ void UIManager::DeclareFields(FieldList<UIManager>& f) {
   f.Add("retrievePanel", &UIManager::retrievePanel);
   f.Add("gameOverPanel", &UIManager::gameOverPanel);
   f.Add("levelClearPanel", &UIManager::levelClearPanel);
+  f.Add("nextButton", &UIManager::nextButton);
   f.Add("timerText", &UIManager::timerText);
   f.Add("coinValueText", &UIManager::coinValueText);
   f.Add("retrievePriceText", &UIManager::retrievePriceText);
@@ -158,7 +160,20 @@ void UIManager::OnBackKey() {
 void UIManager::Replay() { LoadSceneUnpaused(kGameScene); }
 
 // The level-clear sequence has already moved "CurrentLevel" on: "Game" starts the next level.
-void UIManager::NextLevel() { scene().engine().scenes().LoadScene(kGameScene); }
+// After the last shipped level the panel hides this button; called anyway, it goes home
+// rather than into a level without a map.
+void UIManager::NextLevel() {
+  Engine& engine = scene().engine();
+  if (!HasMap(engine.prefs().GetInt(PrefKeys::CurrentLevel, PrefDefaults::CurrentLevel))) {
+    LoadSceneUnpaused(kHomeScene);
+    return;
+  }
+  engine.scenes().LoadScene(kGameScene);
+}
+
+bool UIManager::HasMap(int level) const {
+  return level >= 1 && level <= ShippedLevels::Count(scene().engine().resources);
+}
 
 void UIManager::Back() { LoadSceneUnpaused(kHomeScene); }
 void UIManager::QuitToHome() { LoadSceneUnpaused(kHomeScene); }

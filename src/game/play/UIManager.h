@@ -31,6 +31,7 @@ class UIManager : public Behaviour {
   Ref<GameObject> retrievePanel;    // the continue offer
   Ref<GameObject> gameOverPanel;
   Ref<GameObject> levelClearPanel;
+  Ref<GameObject> nextButton;       // the level-clear panel's way on; hidden after the last level
   Ref<ui::Text> timerText;          // seconds left
   Ref<ui::Text> coinValueText;      // the coin counter
   Ref<ui::Text> retrievePriceText;  // the continue offer's price, written at start
@@ -66,6 +67,7 @@ class UIManager : public Behaviour {
   // the pause panel, and leaves the other panels to their own buttons.
   void OnBackKey();
   void Replay();
+  // Plays the level the level-clear sequence moved on to, or goes home when it has no map.
   void NextLevel();
   void Back();
   void QuitToHome();
@@ -82,6 +84,8 @@ class UIManager : public Behaviour {
   void ShowInterstitial();
   void CountRateEvent();
   void ShowPanel(const Ref<GameObject>& panel, bool shown);
+  // True when level `level` has a map that ships (counted anew: once a clear, once a tap).
+  bool HasMap(int level) const;
   void SetTimeScale(float scale);
   // Loads a scene at the end of the frame; the game runs again only if the load is taken.
   void LoadSceneUnpaused(const char* scene);

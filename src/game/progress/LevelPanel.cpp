@@ -8,6 +8,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/level/ShippedLevels.h"
 #include "game/progress/PrefKeys.h"
 
 namespace tr::game {
@@ -40,16 +41,29 @@ void LevelPanel::Start() {
   PreferenceStore& prefs = scene().engine().prefs();
   // A fresh installation has level 1 open.
   if (prefs.GetInt(PrefKeys::Level, PrefDefaults::Level) == 0) prefs.SetInt(PrefKeys::Level, 1);
+  shippedLevels_ = ShippedLevels::Count(scene().engine().resources);
+  panelIndex = std::clamp(panelIndex, 0, lastPage());
   LoadLevelInfo();
 }
 
 void LevelPanel::Update() {
-  if (ui::Text* t = pageText.Get()) t->text = std::to_string(panelIndex + 1) + "/" + std::to_string(maxPanelIndex + 1);
+  if (ui::Text* t = pageText.Get()) t->text = std::to_string(panelIndex + 1) + "/" + std::to_string(lastPage() + 1);
+}
+
+int LevelPanel::lastPage() const {
+  const int lastShippedPage = shippedLevels_ > 0 ? (shippedLevels_ - 1) / kLevelsPerPage : 0;
+  return std::max(0, std::min(maxPanelIndex, lastShippedPage));
+}
+
+// A stored "Level" above the shipped maps (progress from a build with more levels, or a
+// clear of the last level) must not open a button onto an empty level.
+bool LevelPanel::IsOpen(int level) const {
+  const int unlocked = scene().engine().prefs().GetInt(PrefKeys::Level, PrefDefaults::Level);
+  return level <= unlocked && level <= shippedLevels_;
 }
 
 void LevelPanel::LoadLevelInfo() {
   const PreferenceStore& prefs = scene().engine().prefs();
-  const int unlocked = prefs.GetInt(PrefKeys::Level, PrefDefaults::Level);
   for (size_t i = 0; i < _itemList.size(); ++i) {
     GameObject* button = _itemList[i].Get();
     if (!button) continue;
@@ -57,7 +71,7 @@ void LevelPanel::LoadLevelInfo() {
     ui::Image* bg = button->GetComponent<ui::Image>();
     ui::Text* text = ChildWidget<ui::Text>(*button, "Text");
     ui::Image* star = ChildWidget<ui::Image>(*button, "Star");
-    if (n > unlocked) {
+    if (!IsOpen(n)) {
       if (bg) bg->sprite = lockBg;
       if (text) text->SetEnabled(false);
       if (star) star->SetEnabled(false);
@@ -81,7 +95,7 @@ void LevelPanel::LoadLevelInfo() {
 }
 
 void LevelPanel::NextPanel() {
-  if (panelIndex >= maxPanelIndex) return;
+  if (panelIndex >= lastPage()) return;
   ++panelIndex;
   LoadLevelInfo();
 }
@@ -99,7 +113,7 @@ void LevelPanel::LoadLevel(int index) {
   }
   Engine& engine = scene().engine();
   const int n = index + kLevelsPerPage * panelIndex;
-  if (engine.prefs().GetInt(PrefKeys::Level, PrefDefaults::Level) < n) return;  // locked
+  if (!IsOpen(n)) return;  // locked, or no map
   engine.prefs().SetInt(PrefKeys::CurrentLevel, n);
   if (GameObject* l = loading.Get()) l->SetActive(true);
   engine.scenes().LoadScene("Game");
