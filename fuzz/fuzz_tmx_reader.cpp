@@ -73,7 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const FlatLayer& f : FlattenLayers(map)) {
     if (f.layer->kind != LayerKind::Object) continue;
     for (const TmxLoaderSettings& s : kSettings) {
-      for (const ObjectColliders& oc : BuildLayerColliders(map, f, s))
+      std::vector<ObjectColliders> colliders;
+      try {
+        colliders = BuildLayerColliders(map, f, s);
+      } catch (const TmxError&) {
+        continue;  // an object out of the colliders' range: the clear error the level start reports
+      }
+      for (const ObjectColliders& oc : colliders)
         for (const ColliderShape& shape : oc.shapes) {
           if (shape.closed && shape.points.size() < 3) Finding("closed collider with fewer than 3 points");
           if (!shape.closed && shape.points.size() < 2) Finding("edge chain with fewer than 2 points");

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "tiled/PolygonOffset.h"
+#include "tiled/TmxError.h"
 
 namespace tr::tiled {
 
@@ -107,7 +108,15 @@ std::vector<ColliderShape> BuildColliderShapes(const TmxObject& object, const Tm
   LocalOutlines(object, map, settings, outlines);
   Vec2 origin = Vec2{object.x, object.y} + layerOffset;
   for (Outline& o : outlines) {
-    for (Vec2& p : o.points) p = Rotate(p, object.rotation) + origin;
+    for (Vec2& p : o.points) {
+      p = Rotate(p, object.rotation) + origin;
+      // Written this way round, NaN fails it too.
+      if (!(std::abs(p.x) <= kMaxColliderCoordinate && std::abs(p.y) <= kMaxColliderCoordinate))
+        throw TmxError(map.file, "object name=\"" + object.name + "\"", object.line,
+                       "its collider reaches (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                           "), farther than the " + std::to_string(static_cast<long>(kMaxColliderCoordinate)) +
+                           " map pixels from the origin a collider may lie");
+    }
     std::vector<Outline> placed;
     if (settings.clipperDeltaOffset != 0) {
       for (auto& poly : OffsetOutline({o.closed, o.points}, settings)) placed.push_back({true, std::move(poly)});

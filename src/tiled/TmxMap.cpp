@@ -67,8 +67,9 @@ void TmxMap::BuildTileLayers(const fs::path& assetFolder, GameObject& parent, Co
         bool fd = raw & kFlipDiagonal, fh = raw & kFlipHorizontal, fv = raw & kFlipVertical;
         float dw = fd ? th : tw, dh = fd ? tw : th;
         // Map pixels: tiles stand on the bottom-left corner of their cell.
-        float left = float((l.originX + col) * map.tileWidth + ts->tileOffsetX) + f.offsetX;
-        float top = float((l.originY + row + 1) * map.tileHeight) - th + float(ts->tileOffsetY) + f.offsetY;
+        // In double: cell number × tile size passes the int range on a map of huge tiles.
+        float left = float(double(l.originX + col) * map.tileWidth + ts->tileOffsetX + f.offsetX);
+        float top = float((double(l.originY + row) + 1) * map.tileHeight - th + ts->tileOffsetY + f.offsetY);
         if (fd) {
           left += (tw - th) / 2;
           top += (th - tw) / 2;
@@ -105,7 +106,14 @@ std::vector<ObjectColliders> TmxMap::ColliderOutlines(const std::string& layerNa
 }
 
 GameObject* TmxMap::GenerateColliders(const std::string& layerName) {
-  std::optional<std::vector<ObjectColliders>> objects = LayerColliders(layerName);  // warns when missing
+  std::optional<std::vector<ObjectColliders>> objects;
+  try {
+    objects = LayerColliders(layerName);  // warns when missing
+  } catch (const TmxError& e) {
+    errors_.push_back(e.what());
+    Log::Error("Colliders of layer \"" + layerName + "\" not built: " + e.what());
+    return nullptr;
+  }
   GameObject* parent = parent_.Get();
   if (!objects || !parent) return nullptr;
 

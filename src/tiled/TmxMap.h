@@ -46,6 +46,7 @@ class TmxMap {
 
   // Collider outlines of the named object layer (world units, layer offsets applied),
   // or nothing with the warning `There's no Layer "name" in tile map.` when it is missing.
+  // Throws TmxError for an object whose collider lies out of range (BuildColliderShapes).
   std::vector<ObjectColliders> ColliderOutlines(const std::string& layerName) const;
 
   // Builds one 2D trigger collider per object of the named object layer, each on its own
@@ -53,7 +54,9 @@ class TmxMap {
   // a child of the map's parent; all on the collision layer "Platforms". Closed outlines
   // become polygon colliders, open ones edge chains; an object with several outlines
   // (a tile object's own shapes) gets one collider per outline. Returns the group, or
-  // null with the missing-layer warning when the map has no such layer.
+  // null with the missing-layer warning when the map has no such layer. An object whose
+  // collider lies out of range builds nothing of the layer: the error is logged, added to
+  // Errors() and null returned.
   GameObject* GenerateColliders(const std::string& layerName);
 
  private:

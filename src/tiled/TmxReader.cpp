@@ -103,6 +103,9 @@ class FileReader {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
       Fail(n, std::string("attribute \"") + a + "\" is not a number: \"" + std::string(s) + "\"");
+    // A double past the float range would turn into infinity.
+    if (std::abs(v) > std::numeric_limits<float>::max())
+      Fail(n, std::string("attribute \"") + a + "\" is \"" + std::string(s) + "\", beyond the float range");
     return static_cast<float>(v);
   }
   bool Bool(pugi::xml_node n, const char* a, bool fallback) const {
@@ -201,6 +204,8 @@ class FileReader {
       auto [p, ec] = std::from_chars(s.data() + start, s.data() + i, v);
       if (start == i || ec != std::errc() || p != s.data() + i || !std::isfinite(v))
         Fail(n, "bad point list \"" + std::string(s) + "\"");
+      if (std::abs(v) > std::numeric_limits<float>::max())
+        Fail(n, "point list \"" + std::string(s) + "\" has a coordinate beyond the float range");
       return static_cast<float>(v);
     };
     while (i < s.size()) {
@@ -250,7 +255,11 @@ class FileReader {
       if (td.id < 0 || td.id >= t.tileCount) Fail(tile, "tile id " + std::to_string(td.id) + " is outside the tileset");
       td.type = Has(tile, "class") ? tile.attribute("class").value() : tile.attribute("type").value();
       td.properties = ReadProperties(tile);
-      for (pugi::xml_node o : tile.child("objectgroup").children("object")) td.collision.push_back(ReadObject(o));
+      for (pugi::xml_node o : tile.child("objectgroup").children("object")) {
+        td.collision.push_back(ReadObject(o));
+        // Tiled never writes one; a tile drawn in its own shapes would nest without end.
+        if (td.collision.back().shape == ObjectShape::Tile) Fail(o, "a tile's collision shape cannot be a tile object");
+      }
       t.tiles.push_back(std::move(td));
     }
     std::sort(t.tiles.begin(), t.tiles.end(), [](const TmxTile& a, const TmxTile& b) { return a.id < b.id; });
@@ -336,6 +345,9 @@ class FileReader {
     long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (pugi::xml_node c : data.children("chunk")) {
       Chunk ch{c, Integer(c, "x", 0, true), Integer(c, "y", 0, true), Positive(c, "width"), Positive(c, "height")};
+      // Cell numbers are ints everywhere after this; a chunk may not end past the last one.
+      if (ch.x + ch.w > std::numeric_limits<int>::max() || ch.y + ch.h > std::numeric_limits<int>::max())
+        Fail(c, "the chunk reaches past cell " + std::to_string(std::numeric_limits<int>::max()));
       if (chunks.empty()) { x0 = ch.x; y0 = ch.y; x1 = ch.x + ch.w; y1 = ch.y + ch.h; }
       x0 = std::min(x0, ch.x); y0 = std::min(y0, ch.y);
       x1 = std::max(x1, ch.x + ch.w); y1 = std::max(y1, ch.y + ch.h);

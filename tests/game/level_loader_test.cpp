@@ -43,6 +43,28 @@ TEST_F(LevelScene, AMapWithoutTrapWarnsOnceNamingIt) {
   EXPECT_EQ(recorder_.colliders, (std::vector<std::pair<std::string, int>>{{"physics", 2}, {"trap", 0}}));
 }
 
+// Found by fuzzing: an object this far away made Clipper throw out of the level start
+// (with an offset) or handed the physics a collider of infinities. Now the start fails with
+// the object and its line, and the rest of the map is still built and spawned.
+TEST_F(LevelScene, AColliderOutOfRangeFailsTheStartNamingTheObject) {
+  ASSERT_TRUE(LoadGroups(kTerrain +
+                         "<objectgroup id=\"4\" name=\"trap\">\n"
+                         " <object id=\"20\" name=\"far\" x=\"1111111111111111111111111111111128\" y=\"0\" width=\"32\" height=\"32\"/>\n"
+                         "</objectgroup>\n" +
+                         Group("coins", Obj(64, 64))));
+  EXPECT_TRUE(Level().LoadFailed());
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "Colliders of layer \"trap\" not built"));
+  EXPECT_EQ(recorder_.colliders, (std::vector<std::pair<std::string, int>>{{"physics", 2}, {"trap", 0}}));
+  ASSERT_EQ(recorder_.problems.size(), 1u);
+  const SpawnProblem& p = recorder_.problems[0];
+  EXPECT_EQ(p.element, "<object name=\"far\">");
+  EXPECT_EQ(p.line, 26);
+  EXPECT_NE(p.reason.find("farther than the 16777216 map pixels"), std::string::npos) << p.reason;
+  EXPECT_TRUE(p.stopsPass);
+  EXPECT_EQ(Count("coinPre"), 1u);
+  EXPECT_EQ(Level().transform().Find("trap"), nullptr);
+}
+
 TEST_F(LevelScene, TheLoaderObjectHoldsTilesAndCollidersButNoSpawnedObject) {
   ASSERT_TRUE(LoadGroups(kTerrain + "<objectgroup id=\"4\" name=\"trap\"><object id=\"20\" name=\"spikes\" x=\"64\" y=\"256\" width=\"32\" height=\"32\"/></objectgroup>\n" +
                          Group("coins", Obj(64, 64))));

@@ -5,6 +5,8 @@
 
 #include "TiledTestSupport.h"
 #include "tiled/ColliderGeometry.h"
+#include "tiled/TmxError.h"
+#include "tiled/TmxReader.h"
 
 namespace tr::tiled {
 namespace {
@@ -147,6 +149,69 @@ TEST_F(Colliders, OffsettingGrowsAndShrinksWithClipper) {
   EXPECT_TRUE(band[0].closed);
   EXPECT_GT(Area(band[0].points), 0);
 }
+
+// The farthest a collider may reach still offsets in Clipper's integer grid.
+TEST(FarColliders, TheLimitItselfStillOffsets) {
+  const std::string half = std::to_string(static_cast<long>(kMaxColliderCoordinate / 2));
+  std::string text =
+      "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">\n"
+      "<group name=\"g\" offsetx=\"" + half + "\"><objectgroup name=\"physics\">\n"
+      "<object id=\"1\" name=\"far\" x=\"" + half + "\" y=\"-" + half + "\"><polyline points=\"0,0 0,-32\"/></object>\n"
+      "<object id=\"2\" name=\"edge\" x=\"-" + half + "\" y=\"0\" width=\"" + half + "\" height=\"32\"/>\n"
+      "</objectgroup></group>\n</map>\n";
+  ResourceFolder folder(test::MapsDir());
+  TmxDocument map = ReadTmx(text, folder, "far.tmx");
+  std::vector<FlatLayer> layers = FlattenLayers(map);
+  ASSERT_EQ(layers.size(), 1u);
+  TmxLoaderSettings s;
+  s.clipperDeltaOffset = 8;
+  s.clipperEndType = ClipperEndType::OpenButt;
+  std::vector<ObjectColliders> out = BuildLayerColliders(map, layers[0], s);
+  ASSERT_EQ(out.size(), 2u);
+  ASSERT_EQ(out[0].shapes.size(), 1u);  // a band around a line standing on the limit
+  EXPECT_NEAR(BoundsOf(out[0].shapes[0].points).x1, (kMaxColliderCoordinate + 8) / kPixelsPerUnit, 1e-2);
+  ASSERT_EQ(out[1].shapes.size(), 1u);
+  Bounds b = BoundsOf(out[1].shapes[0].points);
+  EXPECT_NEAR(b.x0, -8 / kPixelsPerUnit, 1e-3);
+  EXPECT_NEAR(b.x1, (kMaxColliderCoordinate / 2 + 8) / kPixelsPerUnit, 1e-2);
+}
+
+// Found by fuzzing: these were read, then Clipper threw on the colliders and ended the game.
+struct FarCase {
+  const char* file;
+  const char* element;
+  int line;
+};
+
+class FarColliderMaps : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(FarColliderMaps, AreClearErrorsWithObjectAndLine) {
+  const FarCase& c = GetParam();
+  TmxDocument map = LoadFixture(std::string("bad/") + c.file);
+  const TmxLayer* physics = map.FindLayer("physics");
+  ASSERT_NE(physics, nullptr);
+  for (float delta : {0.0f, 4.0f}) {
+    TmxLoaderSettings s;
+    s.clipperDeltaOffset = delta;
+    try {
+      BuildLayerColliders(map, FlatLayer{physics}, s);
+      ADD_FAILURE() << c.file << ": colliders built with offset " << delta;
+    } catch (const TmxError& e) {
+      EXPECT_EQ(e.File(), c.file);
+      EXPECT_EQ(e.Element(), c.element);
+      EXPECT_EQ(e.Line(), c.line);
+      EXPECT_NE(e.Reason().find("farther than the 16777216 map pixels"), std::string::npos) << e.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiled, FarColliderMaps,
+                         ::testing::Values(FarCase{"far_point.tmx", "object name=\"rope\"", 7},
+                                           FarCase{"far_object.tmx", "object name=\"floor\"", 7}),
+                         [](const auto& info) {
+                           std::string n = info.param.file;
+                           return n.substr(0, n.find('.'));
+                         });
 
 }  // namespace
 }  // namespace tr::tiled

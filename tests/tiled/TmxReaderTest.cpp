@@ -172,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"bomb.tmx", "data", 7, "holds more than the layer's 4 tiles"},
                       BadMap{"absolute.tmx", "image", 4, "absolute path"},
                       BadMap{"climb.tmx", "tileset", 3, "outside the resource folder"},
-                      BadMap{"collection.tmx", "tileset name=\"pics\"", 3, "image-collection tilesets"}),
+                      BadMap{"collection.tmx", "tileset name=\"pics\"", 3, "image-collection tilesets"},
+                      // Found by fuzzing: read, then the colliders made NaN, or recursed without end.
+                      BadMap{"huge_rotation.tmx", "object name=\"turned\"", 7, "\"rotation\" is \"1e300\", beyond the float range"},
+                      BadMap{"tile_in_tile.tmx", "object", 6, "a tile's collision shape cannot be a tile object"}),
     [](const auto& info) {
       std::string n = info.param.file;
       return n.substr(0, n.find('.'));
@@ -232,9 +235,28 @@ INSTANTIATE_TEST_SUITE_P(
                    3, "bad point list"},
         InlineCase{"Opacity", "<layer name=\"L\" width=\"2\" height=\"2\" opacity=\"3\"><data encoding=\"csv\">0,0,0,0</data></layer>", 3,
                    "opacity"},
+        InlineCase{"PointBeyondFloats", "<objectgroup name=\"o\"><object id=\"1\" x=\"0\" y=\"0\"><polyline points=\"0,0 1e39,0\"/></object></objectgroup>",
+                   3, "beyond the float range"},
         InlineCase{"MissingImage", "<tileset firstgid=\"17\" name=\"u\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"1\" columns=\"1\"><image source=\"nothere.png\"/></tileset>",
                    3, "not found"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Cell numbers are ints: a chunk that ends past the last one would overflow them.
+TEST(TmxReader, RefusesAChunkThatEndsPastTheLastCell) {
+  std::string text =
+      "<map orientation=\"orthogonal\" width=\"2\" height=\"2\" tilewidth=\"16\" tileheight=\"16\" infinite=\"1\">\n"
+      "<layer name=\"L\" width=\"2\" height=\"2\"><data encoding=\"csv\">\n"
+      "<chunk x=\"2147483647\" y=\"0\" width=\"2\" height=\"1\">0,0</chunk></data></layer>\n</map>\n";
+  ResourceFolder folder(MapsDir());
+  try {
+    ReadTmx(text, folder, "chunk.tmx");
+    ADD_FAILURE() << "read";
+  } catch (const TmxError& e) {
+    EXPECT_EQ(e.Element(), "chunk");
+    EXPECT_EQ(e.Line(), 3);
+    EXPECT_NE(e.Reason().find("reaches past cell 2147483647"), std::string::npos) << e.what();
+  }
+}
 
 TEST(TmxReader, RefusesASymlinkThatLeavesTheResourceFolder) {
   namespace fs = std::filesystem;

@@ -170,9 +170,17 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   SpawnObserver* observer = Observer();
   // Terrain, then the deadly "trap" colliders; either layer may be missing (the loader warns).
   for (const char* layer : {"physics", "trap"}) {
+    size_t errorsBefore = map.Errors().size();
     GameObject* group = map.GenerateColliders(layer);
     if (observer)
       observer->OnColliders(layer, group ? static_cast<int>(group->GetComponentsInChildren<Collider2D>(true).size()) : 0);
+    // A layer whose colliders cannot be built leaves the level without its terrain: the
+    // start has failed, though the spawner still runs so the checker lists everything.
+    if (map.Errors().size() > errorsBefore) {
+      loadFailed_ = true;
+      if (observer)
+        for (size_t i = errorsBefore; i < map.Errors().size(); ++i) observer->OnProblem(LoaderProblem(map.Errors()[i]));
+    }
   }
   MapSpawner spawner(*this, observer);
   if (!spawner.Run(Map_)) loadFailed_ = true;
