@@ -14,7 +14,7 @@
 #include "game/GameComponents.h"
 #include "game/GameManager.h"
 #include "game/level/LevelLoad.h"
-#include "game/level/SpawnObserver.h"
+#include "game/level/SpawnRecorder.h"
 
 namespace tr::game::testing {
 
@@ -58,20 +58,6 @@ inline std::string Obj(int x, int y, std::vector<std::pair<std::string, std::str
 inline std::string Group(const std::string& name, const std::string& objects) {
   return "<objectgroup id=\"5\" name=\"" + name + "\">\n" + objects + "</objectgroup>\n";
 }
-
-class SpawnRecorder : public SpawnObserver {
- public:
-  struct Placed {
-    std::string field;
-    Ref<GameObject> object;
-  };
-  std::vector<Placed> placed;
-  std::vector<SpawnProblem> problems;
-  std::vector<std::pair<std::string, int>> colliders;
-  void OnPlaced(const std::string& field, GameObject& o) override { placed.push_back({field, &o}); }
-  void OnProblem(const SpawnProblem& p) override { problems.push_back(p); }
-  void OnColliders(const std::string& layer, int n) override { colliders.emplace_back(layer, n); }
-};
 
 class LevelScene : public ::testing::Test {
  protected:

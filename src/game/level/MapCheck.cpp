@@ -12,7 +12,7 @@
 #include "game/GameComponents.h"
 #include "game/GameManager.h"
 #include "game/level/LevelLoad.h"
-#include "game/level/SpawnObserver.h"
+#include "game/level/SpawnRecorder.h"
 #include "game/play/LevelManager.h"
 #include "kit/Block.h"
 #include "kit/HiddenObject.h"
@@ -24,20 +24,6 @@ namespace tr::game {
 using nlohmann::json;
 
 namespace {
-
-class Recorder : public SpawnObserver {
- public:
-  struct Placed {
-    std::string field;
-    Ref<GameObject> object;
-  };
-  std::vector<Placed> placed;
-  std::vector<SpawnProblem> problems;
-  std::vector<std::pair<std::string, int>> colliders;
-  void OnPlaced(const std::string& field, GameObject& o) override { placed.push_back({field, &o}); }
-  void OnProblem(const SpawnProblem& p) override { problems.push_back(p); }
-  void OnColliders(const std::string& layer, int n) override { colliders.emplace_back(layer, n); }
-};
 
 json V(Vec3 v) { return json::array({v.x, v.y, v.z}); }
 
@@ -57,7 +43,8 @@ json Settings(const GameObject& o) {
   return s;
 }
 
-json Report(Engine& engine, const MapCheckRequest& request, const Recorder& rec, const LogCapture& log, bool built) {
+json Report(Engine& engine, const MapCheckRequest& request, const SpawnRecorder& rec, const LogCapture& log,
+            bool built) {
   LevelLoad* level = GameManager::_levelLoad.Get();
   json j;
   j["ok"] = built && level && !level->LoadFailed();
@@ -169,7 +156,7 @@ int CheckMap(const MapCheckRequest& request, std::ostream& out, std::ostream& er
   Engine engine(settings);  // its preference store is the headless in-memory one
   RegisterGameComponents();
   engine.prefs().SetInt("CurrentLevel", request.level);
-  Recorder rec;
+  SpawnRecorder rec;
   fs::path folder = request.mapFile.has_parent_path() ? request.mapFile.parent_path() : fs::path(".");
   LevelLoad::UseExternalMap(LevelLoad::ExternalMap{text, folder, request.mapFile.filename().string()});
   LevelLoad::SetObserver(&rec);

@@ -1,0 +1,28 @@
+#pragma once
+// A SpawnObserver that keeps what it hears, in order: the map checker reports from it,
+// and tests read it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/level/SpawnObserver.h"
+
+namespace tr::game {
+
+class SpawnRecorder : public SpawnObserver {
+ public:
+  struct Placed {
+    std::string field;  // the LevelLoad field of the template it was copied from
+    Ref<GameObject> object;
+  };
+  std::vector<Placed> placed;
+  std::vector<SpawnProblem> problems;
+  std::vector<std::pair<std::string, int>> colliders;  // object layer, colliders built
+
+  void OnPlaced(const std::string& field, GameObject& o) override { placed.push_back({field, &o}); }
+  void OnProblem(const SpawnProblem& p) override { problems.push_back(p); }
+  void OnColliders(const std::string& layer, int n) override { colliders.emplace_back(layer, n); }
+};
+
+}  // namespace tr::game
