@@ -28,7 +28,22 @@ function(tilerun_link name)
   endif()
 endfunction()
 
-# One test executable per area: every .cpp in DIR, discovered by CTest test by test.
+# A layer of the shared test fixtures: every .cpp in tests/support/DIR, included as
+# "support/DIR/<file>.h", linking the libraries given (every layer links `test_support`).
+function(tilerun_test_support name dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/${dir}/*.cpp)
+  add_library(${name} STATIC ${_srcs})
+  tilerun_warnings(${name})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT name STREQUAL "test_support")
+    target_link_libraries(${name} PUBLIC test_support)
+  endif()
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# One test executable per area: every .cpp in DIR, discovered by CTest test by test. The
+# tests find the source tree's files through test_support, never next to the binary, so
+# they pass from any build folder and any working directory.
 function(tilerun_test name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT _srcs)
@@ -36,7 +51,6 @@ function(tilerun_test name dir)
   endif()
   add_executable(${name} ${_srcs})
   tilerun_warnings(${name})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE TILERUN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

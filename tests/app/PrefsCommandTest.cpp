@@ -10,6 +10,7 @@
 #include "app/Commands.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "support/common/TempFolder.h"
 
 namespace fs = std::filesystem;
 using tr::PrefEntry;
@@ -25,13 +26,6 @@ struct CliResult {
 
 class PrefsCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tilerun-prefs-cli-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    path_ = (dir_ / "prefs.db").string();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Runs `tilerun --prefs <store> prefs ARGS...` in-process, as main() would.
   CliResult Run(std::vector<std::string> args, bool prefsFirst = true) {
@@ -70,8 +64,9 @@ class PrefsCommandTest : public ::testing::Test {
     return tr::SqlitePrefStore(path_, o).Entries();
   }
 
-  fs::path dir_;
-  std::string path_;
+  tr::test::TempFolder temp_{"prefs-cli"};
+  fs::path dir_ = temp_.path();
+  std::string path_ = (dir_ / "prefs.db").string();
   tr::LogCapture log_;
 };
 

@@ -2,20 +2,20 @@
 // that cannot open (falls back to silence). Neither needs a sound card.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "app/frontend/SdlAudioDevice.h"
+#include "support/common/TempFolder.h"
 
 namespace tr::frontend {
 namespace {
 
 // A tenth of a second of 16-bit mono silence.
-std::string WriteWav() {
-  auto path = std::filesystem::temp_directory_path() / ("tilerun_audio_click_" + std::to_string(getpid()) + ".wav");
+std::string WriteWav(const tr::test::TempFolder& dir) {
+  const std::filesystem::path path = dir / "click.wav";
   std::ofstream f(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
@@ -36,6 +36,7 @@ class AudioDeviceTest : public ::testing::TestWithParam<const char*> {
   }
   void TearDown() override { SDL_setenv("SDL_AUDIODRIVER", oldDriver_.c_str(), 1); }
   std::string oldDriver_;
+  tr::test::TempFolder files_{"audio"};
 };
 
 TEST_P(AudioDeviceTest, ClipsAndMutesBehaveTheSameWithOrWithoutSound) {
@@ -43,9 +44,9 @@ TEST_P(AudioDeviceTest, ClipsAndMutesBehaveTheSameWithOrWithoutSound) {
   EXPECT_EQ(audio.Silent(), std::string(GetParam()) != "dummy");
   EXPECT_EQ(audio.ChannelCount(), 8);
 
-  ClipId clip = audio.LoadClip(WriteWav());
+  ClipId clip = audio.LoadClip(WriteWav(files_));
   EXPECT_TRUE(clip);
-  EXPECT_EQ(audio.LoadClip(WriteWav()), clip);
+  EXPECT_EQ(audio.LoadClip(WriteWav(files_)), clip);
   EXPECT_FALSE(audio.LoadClip("/nonexistent/jump.wav"));
   audio.PlayOnce(clip, kPlayerChannel, 0.5f);
   audio.PlayOnce(clip, -1);
@@ -65,8 +66,8 @@ TEST_P(AudioDeviceTest, ClipsAndMutesBehaveTheSameWithOrWithoutSound) {
 
   audio.PlayMusic("/nonexistent/theme.ogg");
   EXPECT_EQ(audio.CurrentMusic(), "");
-  audio.PlayMusic(WriteWav());
-  EXPECT_EQ(audio.CurrentMusic(), WriteWav());
+  audio.PlayMusic(WriteWav(files_));
+  EXPECT_EQ(audio.CurrentMusic(), WriteWav(files_));
   audio.StopMusic();
   EXPECT_EQ(audio.CurrentMusic(), "");
 }

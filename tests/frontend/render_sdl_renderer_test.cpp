@@ -2,12 +2,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "app/frontend/SdlRenderer.h"
+#include "support/common/TempFolder.h"
+#include "support/common/TestPaths.h"
 
 namespace tr::frontend {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 constexpr uint32_t kBlack = 0x000000ff;
 
 // Writes a 2x2 PNG: red, green / blue, white.
-std::string WriteQuadrantPng() {
-  auto path = std::filesystem::temp_directory_path() / ("tilerun_render_quadrants_" + std::to_string(getpid()) + ".png");
+std::string WriteQuadrantPng(const tr::test::TempFolder& dir) {
+  const std::filesystem::path path = dir / "quadrants.png";
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
   auto* p = static_cast<uint8_t*>(s->pixels);
   const uint8_t colours[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
@@ -42,7 +43,8 @@ struct Quad {
 
 class OffscreenRendererTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SdlRenderer> r = SdlRenderer::Offscreen(320, 180, FindFont(TILERUN_SOURCE_DIR "/assets"));
+  tr::test::TempFolder files_{"render"};
+  std::unique_ptr<SdlRenderer> r = SdlRenderer::Offscreen(320, 180, FindFont(tr::test::SourceAssets().string()));
 };
 
 TEST_F(OffscreenRendererTest, ClearsTheViewAndDrawsUntexturedGeometryInVertexColours) {
@@ -65,11 +67,11 @@ TEST_F(OffscreenRendererTest, ClearsTheViewAndDrawsUntexturedGeometryInVertexCol
 
 TEST_F(OffscreenRendererTest, TexturesScaleNearestNeighbourAndTakeTheVertexTint) {
   ASSERT_TRUE(r);
-  TextureInfo t = r->LoadTexture(WriteQuadrantPng());
+  TextureInfo t = r->LoadTexture(WriteQuadrantPng(files_));
   ASSERT_TRUE(t.texture);
   EXPECT_EQ(t.width, 2);
   EXPECT_EQ(t.height, 2);
-  EXPECT_EQ(r->LoadTexture(WriteQuadrantPng()).texture, t.texture);  // loaded once
+  EXPECT_EQ(r->LoadTexture(WriteQuadrantPng(files_)).texture, t.texture);  // loaded once
 
   r->BeginFrame(Color{0, 0, 0, 1});
   Quad big(0, 0, 64, 64);
@@ -173,7 +175,7 @@ TEST_F(OffscreenRendererTest, SavesTheFrameAsPng) {
   ASSERT_TRUE(r);
   r->BeginFrame(Color{1, 0, 0, 1});
   r->EndFrame();
-  auto path = std::filesystem::temp_directory_path() / ("tilerun_render_frame_" + std::to_string(getpid()) + ".png");
+  const std::filesystem::path path = files_ / "frame.png";
   ASSERT_TRUE(r->SavePng(path.string()));
   SDL_Surface* back = IMG_Load(path.string().c_str());
   ASSERT_TRUE(back);

@@ -3,14 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "app/frontend/Screenshot.h"
 #include "engine/core/Engine.h"
+#include "support/common/TempFolder.h"
 
 namespace tr::frontend {
 namespace {
@@ -18,17 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // Assets: a 32 x 32 solid red atlas frame "solid:red" and the scene "Shot".
-fs::path MakeAssets() {
-  fs::path dir = fs::temp_directory_path() / ("tilerun_screenshot_assets_" + std::to_string(getpid()));
+EngineSettings MakeAssets(const tr::test::TempFolder& dir) {
   fs::create_directories(dir / "sprites");
-  fs::create_directories(dir / "scenes");
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-  IMG_SavePNG(s, (dir / "sprites" / "solid.png").string().c_str());
+  IMG_SavePNG(s, (dir / "sprites/solid.png").string().c_str());
   SDL_FreeSurface(s);
-  std::ofstream(dir / "sprites" / "solid.json") << R"({"frames": {"red": {"x": 0, "y": 0, "w": 32, "h": 32}}})";
-  std::ofstream(dir / "scenes" / "build.json") << R"({"scenes": ["Shot"]})";
-  std::ofstream(dir / "scenes" / "Shot.json") << R"({"objects": [
+  dir.Write("sprites/solid.json", R"({"frames": {"red": {"x": 0, "y": 0, "w": 32, "h": 32}}})");
+  dir.Write("scenes/build.json", R"({"scenes": ["Shot"]})");
+  dir.Write("scenes/Shot.json", R"({"objects": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
      "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [0, 0, 1, 1]}]},
     {"name": "Tiles", "components": [{"type": "MeshRenderer", "color": [0, 1, 0, 1],
@@ -40,8 +37,8 @@ fs::path MakeAssets() {
         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
          "sizeDelta": [400, 100]},
         {"type": "Text", "text": "TEST", "fontSize": 80, "color": [1, 1, 0, 1], "alignment": "Left"}]}]}
-  ]})";
-  return dir;
+  ]})");
+  return EngineSettings{dir.path()};
 }
 
 uint32_t Pixel(SDL_Surface* s, int x, int y) {
@@ -54,8 +51,9 @@ uint32_t Pixel(SDL_Surface* s, int x, int y) {
 }
 
 TEST(Screenshot, DrawsSpriteMeshAndTextAtTheirPlacesAtAnySize) {
-  Engine engine(EngineSettings{MakeAssets()});
-  fs::path out = fs::temp_directory_path() / ("tilerun_screenshot_" + std::to_string(getpid()) + ".png");
+  tr::test::TempFolder dir("screenshot");
+  Engine engine(MakeAssets(dir));
+  const fs::path out = dir / "shot.png";
   ScreenshotResult r = TakeScreenshot(engine, {"Shot", 3, 640, 360, out.string()});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.scene, "Shot");
@@ -88,8 +86,9 @@ TEST(Screenshot, DrawsSpriteMeshAndTextAtTheirPlacesAtAnySize) {
 }
 
 TEST(Screenshot, ReportsAMissingSceneOrAnUnwritableFile) {
-  Engine engine(EngineSettings{MakeAssets()});
-  ScreenshotResult missing = TakeScreenshot(engine, {"Nowhere", 1, 320, 180, "/tmp/x.png"});
+  tr::test::TempFolder dir("screenshot");
+  Engine engine(MakeAssets(dir));
+  ScreenshotResult missing = TakeScreenshot(engine, {"Nowhere", 1, 320, 180, (dir / "x.png").string()});
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.error.find("Nowhere"), std::string::npos);
   ScreenshotResult unwritable = TakeScreenshot(engine, {"Shot", 1, 320, 180, "/nonexistent/dir/x.png"});

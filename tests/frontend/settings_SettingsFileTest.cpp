@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
+
+#include "support/common/TempFolder.h"
+#include "support/common/TestPaths.h"
 
 namespace tr::frontend {
 namespace {
@@ -28,24 +30,11 @@ std::string All(const SettingsLoad& r) {
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tilerun_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / "settings.json").string();
-  }
-  void TearDown() override { fs::remove_all(dir); }
   void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-  std::string Read() {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read() { return tr::test::ReadText(path); }
 
-  fs::path dir;
-  std::string path;
+  tr::test::TempFolder dir{"settings"};
+  std::string path = (dir / "settings.json").string();
 };
 
 TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndWritesNothing) {
@@ -133,7 +122,7 @@ TEST_F(SettingsFileTest, UnknownKeyNamesAndActionsAreReported) {
 }
 
 TEST_F(SettingsFileTest, UnreadableFileIsReportedAndGivesDefaults) {
-  const SettingsLoad r = SettingsFile::Load(dir.string());  // a folder where the file should be
+  const SettingsLoad r = SettingsFile::Load(dir.path().string());  // a folder where the file should be
   EXPECT_TRUE(r.found);
   ASSERT_EQ(r.problems.size(), 1u);
   EXPECT_NE(r.problems[0].find("cannot be read"), std::string::npos) << r.problems[0];

@@ -2,10 +2,8 @@
 // drives it by pushing the events a desktop would send.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -14,11 +12,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
 #include "engine/platform/SystemServices.h"
+#include "support/common/TempFolder.h"
 
 namespace tr::frontend {
 namespace {
 
-namespace fs = std::filesystem;
 
 // Runs one step a frame; the test fills the steps.
 class WindowDriver : public Behaviour {
@@ -46,24 +44,17 @@ class WindowRunTest : public ::testing::Test {
   void SetUp() override {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir = fs::temp_directory_path() / ("tilerun_window_run_" + std::to_string(getpid()));
-    fs::create_directories(dir / "scenes");
-    fs::create_directories(dir / "config");
+    std::filesystem::create_directories(dir / "config");
     SDL_setenv("XDG_CONFIG_HOME", (dir / "config").string().c_str(), 1);  // no user settings
-    std::ofstream(dir / "scenes" / "build.json") << R"({"scenes": ["Level", "Home"]})";
-    for (const char* name : {"Level", "Home"}) {
-      std::ofstream(dir / "scenes" / (std::string(name) + ".json"))
-          << R"({"objects": [{"name": "Driver", "components": [{"type": "WindowDriver"}]}]})";
-    }
+    dir.Write("scenes/build.json", R"({"scenes": ["Level", "Home"]})");
+    for (const char* name : {"Level", "Home"})
+      dir.Write("scenes/" + std::string(name) + ".json",
+                R"({"objects": [{"name": "Driver", "components": [{"type": "WindowDriver"}]}]})");
     static bool registered = ComponentRegistry::Instance().Register<WindowDriver>("WindowDriver");
     (void)registered;
     WindowDriver::steps.clear();
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  fs::path dir;
+  tr::test::TempFolder dir{"window-run"};
 };
 
 TEST_F(WindowRunTest, FocusLossPausesGameTimeAndReturnRestoresIt) {
@@ -82,7 +73,7 @@ TEST_F(WindowRunTest, FocusLossPausesGameTimeAndReturnRestoresIt) {
       [](Engine&) { Push(SDL_APP_DIDENTERFOREGROUND); },
       [&](Engine& e) { scales.push_back(e.time.timeScale()); },  // ...and stays paused
   };
-  Engine engine(EngineSettings{dir});
+  Engine engine(EngineSettings{dir.path()});
   EXPECT_EQ(RunWindow(engine, WindowOptions{"Level"}), 0);
   EXPECT_EQ(scales, (std::vector<float>{0, 1, 0}));
   // The back ends of the window are gone from the engine again.
@@ -94,7 +85,7 @@ TEST_F(WindowRunTest, EscapeGoesToTheGameFirstAndQuitsWhenNothingHandlesIt) {
   int frames = 0, handled = 0;
   WindowDriver::steps = {[](Engine&) { Push(SDL_KEYDOWN, 0, SDLK_ESCAPE); }};
   for (int i = 0; i < 5; ++i) WindowDriver::steps.push_back([&](Engine&) { ++frames; });
-  Engine engine(EngineSettings{dir});
+  Engine engine(EngineSettings{dir.path()});
   WindowOptions o{"Level"};
   o.onEscape = [&](Engine&) { return ++handled > 0; };
   EXPECT_EQ(RunWindow(engine, o), 0);
@@ -111,7 +102,7 @@ TEST_F(WindowRunTest, EscapeGoesToTheGameFirstAndQuitsWhenNothingHandlesIt) {
 }
 
 TEST_F(WindowRunTest, AMissingStartSceneIsAnErrorNotAnEmptyWindow) {
-  Engine engine(EngineSettings{dir});
+  Engine engine(EngineSettings{dir.path()});
   EXPECT_EQ(RunWindow(engine, WindowOptions{"Nowhere"}), 1);
 }
 

@@ -1,36 +1,23 @@
 // The end scenes' count-downs and the scene-level door: when each acts, and that the
 // game-over and win ones clear the scene and load their end scene.
-#include <gtest/gtest.h>
-
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
-#include "game/GameComponents.h"
 #include "game/play/ButtonTimer.h"
 #include "game/play/DoorWin.h"
 #include "game/play/GameEnd.h"
 #include "game/play/GameOverTimer.h"
 #include "game/play/TextTimer.h"
 #include "game/play/WinTimer.h"
+#include "support/game/GameTest.h"
 
 namespace tr::game::testing {
 namespace {
 
-class EndSceneTest : public ::testing::Test {
+class EndSceneTest : public GameTest {
  protected:
-  EndSceneTest() : engine_(Settings()) { RegisterGameComponents(); }
-  static EngineSettings Settings() {
-    EngineSettings s;
-    s.assetFolder = std::string(TILERUN_SOURCE_DIR) + "/assets";
-    return s;
-  }
   GameObject& Object(const char* name) { return engine_.scene().CreateObject(name); }
   void Seconds(double s) { runner_.RunFrames(static_cast<int>(s * 60 + 0.5)); }
-
-  Engine engine_;
-  Runner runner_{engine_};
 };
 
 struct LeaveCase {

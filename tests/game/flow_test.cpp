@@ -12,8 +12,8 @@
 #include "game/play/CameraController.h"
 #include "game/play/OpenGame.h"
 #include "game/progress/PrefKeys.h"
-#include "hud_fixture.h"
-#include "shipped_level_assets.h"
+#include "support/game/HudScene.h"
+#include "support/game/ShippedLevelAssets.h"
 
 namespace tr::game::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/BackKey.h"
 #include "game/progress/PrefKeys.h"
-#include "hud_fixture.h"
+#include "support/game/HudScene.h"
 
 namespace tr::game::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/headless/NullRenderer.h"
 #include "game/level/BackgroundManager.h"
 #include "game/level/ScaleBackground.h"
-#include "level_fixture.h"
+#include "support/game/LevelScene.h"
 
 namespace tr::game::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Json.h"
 #include "game/level/MapCheck.h"
-#include "level_fixture.h"
+#include "support/game/LevelScene.h"
 
 namespace tr::game::testing {
 namespace {
@@ -19,7 +19,7 @@ class CheckMapTest : public ::testing::Test {
   fs::path Write(const std::string& text) {
     fs::path dir = fs::path(::testing::TempDir()) / "level_checkmap";
     fs::create_directories(dir);
-    fs::copy_file(AssetsDir() + "/Resources/Maps/Tileset_1.png", dir / "Tileset_1.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(SourceAssets() / "Resources/Maps/Tileset_1.png", dir / "Tileset_1.png", fs::copy_options::overwrite_existing);
     fs::path file = dir / "mine.tmx";
     std::ofstream(file) << text;
     return file;
@@ -28,7 +28,7 @@ class CheckMapTest : public ::testing::Test {
     MapCheckRequest r;
     r.mapFile = file;
     r.level = level;
-    r.assetFolder = AssetsDir();
+    r.assetFolder = SourceAssets();
     r.json = asJson;
     out_.str("");
     err_.str("");

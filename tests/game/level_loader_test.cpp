@@ -3,7 +3,7 @@
 #include "engine/core/Runner.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/physics/Collider2D.h"
-#include "level_fixture.h"
+#include "support/game/LevelScene.h"
 
 namespace tr::game::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/menus/HomeManager.h"
 #include "game/progress/LevelPanel.h"
-#include "menus_fixture.h"
-#include "shipped_level_assets.h"
+#include "support/game/HomeScene.h"
+#include "support/game/ShippedLevelAssets.h"
 
 namespace tr::game::testing {
 namespace {

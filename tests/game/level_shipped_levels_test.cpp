@@ -7,10 +7,14 @@
 
 #include "engine/core/Resources.h"
 #include "game/level/ShippedLevels.h"
-#include "menus_fixture.h"
+#include "support/common/TempFolder.h"
+#include "support/common/TestPaths.h"
 
 namespace tr::game::testing {
 namespace {
+
+using tr::test::SourceAssets;
+using tr::test::TempFolder;
 
 TEST(ShippedLevels, MapPathNamesTheLevelsResource) {
   EXPECT_EQ(ShippedLevels::MapPath(1), "Resources/Level1.tmx");
@@ -38,17 +42,17 @@ TEST(ShippedLevels, CountsConsecutiveMapsFromLevelOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempAssetFolder assets;
+    TempFolder assets;
     for (const std::string& f : c.files) assets.Write(f, "<map/>");
-    EXPECT_EQ(ShippedLevels::Count(Resources(assets.Settings().assetFolder)), c.count);
+    EXPECT_EQ(ShippedLevels::Count(Resources(assets.path())), c.count);
   }
 }
 
 TEST(ShippedLevels, AFolderNamedLikeAMapIsNoMap) {
-  TempAssetFolder assets;
+  TempFolder assets;
   assets.Write("Resources/Level1.tmx", "<map/>");
   assets.Write("Resources/Level2.tmx/readme.txt", "not a map");
-  EXPECT_EQ(ShippedLevels::Count(Resources(assets.Settings().assetFolder)), 1);
+  EXPECT_EQ(ShippedLevels::Count(Resources(assets.path())), 1);
 }
 
 TEST(ShippedLevels, NoAssetFolderShipsNoLevels) {
@@ -57,7 +61,7 @@ TEST(ShippedLevels, NoAssetFolderShipsNoLevels) {
 }
 
 TEST(ShippedLevels, TheGameShipsAtLeastItsThreeMaps) {
-  EXPECT_GE(ShippedLevels::Count(Resources(TILERUN_SOURCE_DIR "/assets")), 3);
+  EXPECT_GE(ShippedLevels::Count(Resources(SourceAssets())), 3);
 }
 
 }  // namespace

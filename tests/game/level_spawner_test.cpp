@@ -6,7 +6,7 @@
 #include "game/play/LevelManager.h"
 #include "kit/Block.h"
 #include "kit/HiddenObject.h"
-#include "level_fixture.h"
+#include "support/game/LevelScene.h"
 
 namespace tr::game::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/menus/MoreGame.h"
 #include "game/menus/SoundPlay.h"
 #include "kit/AudioManager.h"
-#include "menus_fixture.h"
+#include "support/game/HomeScene.h"
 
 namespace tr::game::testing {
 namespace {
@@ -98,11 +98,11 @@ TEST_F(HomeTest, TappingALockedLevelStaysHome) {
 
 // Links come from the settings file; the platform opens only web addresses.
 TEST(MoreGameLinks, OpenTheConfiguredAddresses) {
-  TempAssetFolder assets;
+  TempFolder assets;
   assets.Write("config/services.json", R"j({"links": {"moreGames": "https://example.test/dev",
       "privacy": "javascript:alert(1)", "storePage": "https://example.test/store"}})j");
   LogCapture log;
-  Engine engine(assets.Settings());
+  Engine engine(EngineSettings{assets.path()});
   MoreGame& more = engine.scene().CreateObject("Menu").AddComponent<MoreGame>();
   more.More();
   more.Privacy();
@@ -113,10 +113,10 @@ TEST(MoreGameLinks, OpenTheConfiguredAddresses) {
 }
 
 TEST(MoreGameLinks, AMissingAddressOpensNothingAndSaysWhich) {
-  TempAssetFolder assets;
+  TempFolder assets;
   assets.Write("config/services.json", R"({"links": {"moreGames": "https://example.test/dev"}})");
   LogCapture log;
-  Engine engine(assets.Settings());
+  Engine engine(EngineSettings{assets.path()});
   MoreGame& more = engine.scene().CreateObject("Menu").AddComponent<MoreGame>();
   more.Privacy();
   EXPECT_TRUE(static_cast<RecordingSystemServices&>(engine.headlessSystem()).openedURLs.empty());
@@ -125,7 +125,7 @@ TEST(MoreGameLinks, AMissingAddressOpensNothingAndSaysWhich) {
 
 TEST(SoundPlayButton, PlaysItsClipOnTheSourceOfItsObject) {
   LogCapture log;
-  Engine engine(RealAssets());
+  Engine engine(EngineSettings{SourceAssets()});
   GameObject& go = engine.scene().CreateObject("Button");
   go.AddComponent<AudioSource>();
   SoundPlay& click = go.AddComponent<SoundPlay>();

@@ -3,7 +3,7 @@
 #include "engine/core/components/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/play/PlayerBounds.h"
-#include "play_world.h"
+#include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(PlayBounds, NoCameraControllerMeansNoBounds) {
 }
 
 TEST_F(PlayBounds, FallingBelowTheViewBoxKillsOnceAndHoldsTheBodyThatFrame) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)), 20));  // the floor ends at x = 20
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY)), 20));  // the floor ends at x = 20
   Frame();
   GameManager::_heart = 5;
   Hold(Axis::Horizontal, 1);

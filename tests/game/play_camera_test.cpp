@@ -1,6 +1,6 @@
 // The level camera in the Game scene: it scrolls right only, keeps its height, stops at
 // the hidden area's exit and at the last enemy obstacle, and lands in the bonus area.
-#include "play_world.h"
+#include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 class PlayCamera : public PlayWorld {};
 
 TEST_F(PlayCamera, NeverMovesLeftOrUp) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Script(
       "0 Horizontal 1\n60 Jump down\n80 Jump up\n200 Horizontal -1\n230 Jump down\n250 Jump up\n"
       "400 Horizontal 1\n401 Run down\n");
@@ -25,7 +25,7 @@ TEST_F(PlayCamera, NeverMovesLeftOrUp) {
 }
 
 TEST_F(PlayCamera, StartLeftOfTheViewCentreLeavesTheCameraStill) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   const Vec3 start = CameraAt();
   Frames(60);
   EXPECT_EQ(CameraAt().x, start.x);
@@ -40,7 +40,7 @@ class CameraStop : public PlayWorld, public ::testing::WithParamInterface<StopCa
 
 TEST_P(CameraStop, StopsOnceTheViewReachesIt) {
   // The stop stands at x = 50; with a view 20 wide the camera stops following at x = 40.
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)) + GetParam().groups));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) + GetParam().groups));
   ASSERT_EQ(ViewWidth(), 20.f);
   Frame();  // the camera takes the player as its target
   Hold(Axis::Horizontal, 1);
@@ -61,8 +61,8 @@ TEST_P(CameraStop, StopsOnceTheViewReachesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, CameraStop,
-    ::testing::Values(StopCase{"HiddenExit", Layer("hidden_bonus_level", Point(50 * 32, kFloorY, "exit"))},
-                      StopCase{"EnemyObstacle", Layer("enemies_obstacles", Point(50 * 32, kFloorY))}),
+    ::testing::Values(StopCase{"HiddenExit", Group("hidden_bonus_level", Point(50 * 32, kFloorY, "exit"))},
+                      StopCase{"EnemyObstacle", Group("enemies_obstacles", Point(50 * 32, kFloorY))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PassageCase {
@@ -76,8 +76,8 @@ class Passage : public PlayWorld, public ::testing::WithParamInterface<PassageCa
 
 TEST_P(Passage, CameraLandsInTheBonusAreaAndFollowsOnlyWhenItLiesAViewAway) {
   const PassageCase& c = GetParam();
-  Load(FloorMap(Layer("player", Point(10 * 32, kFloorY)) +
-                    Layer("hidden_bonus_level", Point(10 * 32, kFloorY, "enter") + Point(200 * 32, kFloorY, "fall") +
+  Load(FloorMap(Group("player", Point(10 * 32, kFloorY)) +
+                    Group("hidden_bonus_level", Point(10 * 32, kFloorY, "enter") + Point(200 * 32, kFloorY, "fall") +
                                                     Point(c.spawnX * 32, kFloorY, "spawn")),
                 320));
   Frames(30);

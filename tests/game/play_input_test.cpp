@@ -1,5 +1,5 @@
 // The input mapping of the Game scene: the fire button works in the flower form only.
-#include "play_world.h"
+#include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {
 namespace {
@@ -15,7 +15,7 @@ class PlayInput : public PlayWorld {
 };
 
 TEST_F(PlayInput, FireDoesNothingInTheSmallAndGrownForms) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Frames(5);
   Press(Button::Fire, true);
   Frames(30);
@@ -28,7 +28,7 @@ TEST_F(PlayInput, FireDoesNothingInTheSmallAndGrownForms) {
 }
 
 TEST_F(PlayInput, HoldingFireInTheFlowerFormShootsAtOnceThenEveryFireRate) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Frames(5);
   Player().GetFlower();
   Press(Button::Fire, true);
@@ -39,7 +39,7 @@ TEST_F(PlayInput, HoldingFireInTheFlowerFormShootsAtOnceThenEveryFireRate) {
 }
 
 TEST_F(PlayInput, BothAxesReachTheCharacterEveryFrame) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Frames(5);
   Hold(Axis::Horizontal, 1);
   Frames(30);

@@ -2,7 +2,7 @@
 // checkpoints moving the respawn point back and forth.
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "play_world.h"
+#include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {
 namespace {
@@ -12,7 +12,7 @@ class PlayLevelManager : public PlayWorld {};
 TEST_F(PlayLevelManager, StartsWithOneHeartTheSavedCoinsAndTimeRunning) {
   engine_.prefs().SetInt("Coin", 12);
   engine_.time.SetTimeScale(0);  // as a paused scene before would leave it
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Frame();
   EXPECT_EQ(GameManager::_heart, 1);
   EXPECT_EQ(GameManager::_gotCoin, 12);
@@ -22,7 +22,7 @@ TEST_F(PlayLevelManager, StartsWithOneHeartTheSavedCoinsAndTimeRunning) {
 }
 
 TEST_F(PlayLevelManager, DeathWithTheOnlyHeartHoldsTheCameraAndDoesNotRespawn) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Frames(10);
   LevelManager::Instance->KillPlayer();
   EXPECT_EQ(GameManager::_heart, 0);
@@ -34,7 +34,7 @@ TEST_F(PlayLevelManager, DeathWithTheOnlyHeartHoldsTheCameraAndDoesNotRespawn) {
 }
 
 TEST_F(PlayLevelManager, RespawnStandsTheViewsLeftEdgeJustLeftOfTheCheckpoint) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Hold(Axis::Horizontal, 1);
   Frames(300);  // the camera has scrolled on
   Hold(Axis::Horizontal, 0);
@@ -58,8 +58,8 @@ TEST_F(PlayLevelManager, RespawnStandsTheViewsLeftEdgeJustLeftOfTheCheckpoint) {
 }
 
 TEST_F(PlayLevelManager, CheckpointsMoveTheRespawnPointBackAndForth) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)) +
-                Layer("checkpoint", Point(15 * 32, kFloorY) + Point(18 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) +
+                Group("checkpoint", Point(15 * 32, kFloorY) + Point(18 * 32, kFloorY))));
   EXPECT_EQ(LevelManager::Instance->currentCheckPoint, (Vec3{3, -17, 0}));
   Hold(Axis::Horizontal, 1);
   while (PlayerAt().x < 16) Frame();
@@ -73,7 +73,7 @@ TEST_F(PlayLevelManager, CheckpointsMoveTheRespawnPointBackAndForth) {
 }
 
 TEST_F(PlayLevelManager, AnEnemyTouchingACheckpointLeavesTheRespawnPoint) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)) + Layer("checkpoint", Point(40 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) + Group("checkpoint", Point(40 * 32, kFloorY))));
   GameObject& enemy = engine_.scene().CreateObject("Enemy");
   enemy.SetLayer(12);
   enemy.transform().SetPosition({40, -16, 0});

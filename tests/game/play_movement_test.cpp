@@ -1,10 +1,7 @@
 // The player of the Game scene with its tuning: jump, walk and run, and the shipped
 // levels played by their scripts from the start to the finish pole.
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Objects.h"
-#include "play_world.h"
+#include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {
 namespace {
@@ -12,7 +9,7 @@ namespace {
 class PlayMovement : public PlayWorld {};
 
 TEST_F(PlayMovement, JumpStartsAtTheDefaultSpeedAndRisesTheJumpHeight) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Frames(30);
   ASSERT_TRUE(Controller().State().IsGrounded());
   EXPECT_NEAR(Player().JumpStartSpeed(), 9.526f, 0.001f);  // sqrt(2 * 3.025 * 15)
@@ -30,7 +27,7 @@ TEST_F(PlayMovement, JumpStartsAtTheDefaultSpeedAndRisesTheJumpHeight) {
 }
 
 TEST_F(PlayMovement, RunningDoublesTheWalkingSpeed) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Frames(30);
   Hold(Axis::Horizontal, 1);
   Frames(90);
@@ -43,13 +40,6 @@ TEST_F(PlayMovement, RunningDoublesTheWalkingSpeed) {
   EXPECT_NEAR(Controller().Speed().x, 8.f, 0.01f);
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class ShippedLevel : public PlayWorld, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ShippedLevel, ItsScriptRunsFromTheStartToTheFinishPole) {
@@ -58,8 +48,7 @@ TEST_P(ShippedLevel, ItsScriptRunsFromTheStartToTheFinishPole) {
   GameObject* finish = engine_.scene().Find("Finish");
   ASSERT_NE(finish, nullptr);
   const float pole = finish->transform().position().x;
-  Script(ReadFile(std::string(TILERUN_SOURCE_DIR) + "/tests/fixtures/scripts/level" + std::to_string(level) +
-                  "_finish.txt"));
+  Script(tr::test::ReadText(Fixture("scripts/level" + std::to_string(level) + "_finish.txt")));
   bool reached = false;
   for (int i = 0; i < 2000 && !reached; ++i) {
     Frame();
@@ -75,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values(1, 2, 3));
 TEST_F(PlayMovement, LevelTwosBonusRoomIsAWayThereAndBack) {
   LoadLevel(2);
   const float pole = engine_.scene().Find("Finish")->transform().position().x;
-  Script(ReadFile(std::string(TILERUN_SOURCE_DIR) + "/tests/fixtures/scripts/level2_bonus.txt"));
+  Script(tr::test::ReadText(Fixture("scripts/level2_bonus.txt")));
   bool inRoom = false, reached = false;
   for (int i = 0; i < 2000 && !reached; ++i) {
     Frame();

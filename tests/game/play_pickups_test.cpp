@@ -2,7 +2,7 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/play/Flower.h"
-#include "play_world.h"
+#include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {
 namespace {
@@ -10,8 +10,8 @@ namespace {
 class PlayPickups : public PlayWorld {};
 
 TEST_F(PlayPickups, EachCoinCountsOnceAndTwoInOneStepAddTwo) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)) +
-                Layer("coins", Point(8 * 32, kFloorY) + Point(8 * 32, kFloorY) + Point(12 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) +
+                Group("coins", Point(8 * 32, kFloorY) + Point(8 * 32, kFloorY) + Point(12 * 32, kFloorY))));
   Frame();  // the level's start step sets the counter
   const int start = GameManager::_gotCoin;
   Hold(Axis::Horizontal, 1);
@@ -30,7 +30,7 @@ TEST_F(PlayPickups, EachCoinCountsOnceAndTwoInOneStepAddTwo) {
 }
 
 TEST_F(PlayPickups, AnEnemyTouchingACoinLeavesIt) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)) + Layer("coins", Point(30 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) + Group("coins", Point(30 * 32, kFloorY))));
   GameObject* coin = engine_.scene().Find("Coin");
   ASSERT_NE(coin, nullptr);
   GameObject& enemy = engine_.scene().CreateObject("Enemy");
@@ -43,7 +43,7 @@ TEST_F(PlayPickups, AnEnemyTouchingACoinLeavesIt) {
 }
 
 TEST_F(PlayPickups, AFlowerGivesTheFlowerFormAtOnce) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Frames(10);
   ASSERT_EQ(Player().currentState, kit::CharacterBehavior::STATE::NORMAL);
   GameObject& flower = engine_.scene().CreateObject("Flower");

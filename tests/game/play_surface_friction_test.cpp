@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "game/level/SurfaceModifier.h"
-#include "play_world.h"
+#include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {
 namespace {
@@ -31,7 +31,7 @@ class PlayFriction : public PlayWorld {
   // terrain (a trigger collider on "Platforms"); the player lands on it, walks right for
   // two seconds and lets go.
   Stop WalkAndStop(const SurfaceGround& g) {
-    Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+    Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
     GameObject& slab = engine_.scene().CreateObject("Slab");
     slab.SetLayer(LayerMask::NameToLayer("Platforms"));
     slab.transform().SetPosition({54, -16.75f, 0});

@@ -5,7 +5,7 @@
 #include "game/level/SurfaceModifier.h"
 #include "game/level/Water.h"
 #include "kit/RaycastController2D.h"
-#include "play_world.h"
+#include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {
 namespace {
@@ -37,7 +37,7 @@ class PlayVolumes : public PlayWorld {
 };
 
 TEST_F(PlayVolumes, WaterGivesBackTheJumpsItWasEnteredWithPlusOne) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Frames(20);
   GameObject& water = Volume({30, -5}, {10, 10});
   water.AddComponent<Water>();
@@ -54,7 +54,7 @@ TEST_F(PlayVolumes, WaterGivesBackTheJumpsItWasEnteredWithPlusOne) {
 }
 
 TEST_F(PlayVolumes, WaterIgnoresBodiesWithoutACharacter) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY))));
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   GameObject& water = Volume({30, -10}, {10, 10});
   auto& w = water.AddComponent<Water>();
   w.WaterEntryEffect = "Coin";  // any template: a splash would place one

@@ -12,7 +12,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "game/level/Water.h"
-#include "play_world.h"
+#include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {
 namespace {
@@ -36,10 +36,10 @@ const Vec3 kAboveSea{110, 17, 0};
 class WaterSplash : public PlayWorld {
  protected:
   void SetUp() override {
-    Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)) +
-                  Layer("hidden_bonus_level",
+    Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) +
+                  Group("hidden_bonus_level",
                         Point(100 * 32, kFloorY, "fall") + Point(120 * 32, kFloorY, "exit")) +
-                  Layer("enemies", Point(150 * 32, kFloorY, "sea_fish"))));
+                  Group("enemies", Point(150 * 32, kFloorY, "sea_fish"))));
     Frames(10);
     ASSERT_EQ(Splashes().size(), 0u);
   }

@@ -1,6 +1,8 @@
 // Advertising components on the simulated provider: interstitials shown only when loaded
 // and once, the rewarded-video grant paid exactly once per rewarded event and saved at
 // once, reloads after a close, banner and failure logs, and the main-thread hand-over.
+#include <gtest/gtest.h>
+
 #include <thread>
 
 #include "engine/ads/AdCard.h"
@@ -8,15 +10,20 @@
 #include "engine/ads/MobileAds.h"
 #include "engine/ads/SimulatedAdProvider.h"
 #include "engine/ads/ThreadAdExecutor.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runner.h"
 #include "engine/core/headless/MemoryPrefStore.h"
 #include "game/services/AdmobBanner.h"
 #include "game/services/Admobs.h"
 #include "game/services/AdsLoad.h"
 #include "game/services/Adview.h"
-#include "menus_fixture.h"
+#include "support/common/TempFolder.h"
 
 namespace tr::game::testing {
 namespace {
+
+using tr::test::TempFolder;
 
 constexpr char kSettings[] = R"({"ads": {"appId": "app-1", "bannerUnitId": "banner-1",
   "interstitialUnitId": "inter-1", "rewardedVideoUnitId": "video-1"}})";
@@ -53,10 +60,10 @@ class AdsTest : public ::testing::Test {
   int Money() { return prefs_.GetInt("MONEY"); }
   int Soul() { return prefs_.GetInt("SOUL"); }
 
-  TempAssetFolder assets_;
+  TempFolder assets_;
   LogCapture log_;
   MemoryPrefStore prefs_;  // counts its flushes
-  Engine engine_{assets_.Settings()};
+  Engine engine_{EngineSettings{assets_.path()}};
   Runner runner_{engine_};
   std::unique_ptr<ads::SimulatedAdProvider> provider_;
   std::unique_ptr<ads::MobileAds::Use> use_;

@@ -1,10 +1,18 @@
 // The rate prompt: its own counters, when it asks, and what each answer does.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runner.h"
 #include "engine/core/headless/MemoryPrefStore.h"
+#include "engine/core/headless/RecordingSystemServices.h"
 #include "game/services/RatePrompt.h"
-#include "menus_fixture.h"
+#include "support/common/TempFolder.h"
 
 namespace tr::game::testing {
 namespace {
+
+using tr::test::TempFolder;
 
 TEST(RatePromptConditions, AsksAfterEnoughEventsAndLaunchesUntilAnswered) {
   const RatePrompt::Conditions c{5, 2, 10};
@@ -58,9 +66,9 @@ class RatePromptPanel : public ::testing::Test {
     for (int i = 0; i < n; ++i) RatePrompt::CountCustomEvent(engine_.prefs());
   }
 
-  TempAssetFolder assets_;
+  TempFolder assets_;
   LogCapture log_;
-  Engine engine_{assets_.Settings()};
+  Engine engine_{EngineSettings{assets_.path()}};
   Runner runner_{engine_};
 };
 

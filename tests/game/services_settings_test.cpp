@@ -1,13 +1,21 @@
 // The services settings file: values read, and every bad value named with the defaults kept.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/services/ServiceSettings.h"
-#include "menus_fixture.h"
+#include "support/common/TempFolder.h"
+#include "support/common/TestPaths.h"
 
 namespace tr::game::testing {
 namespace {
 
+using tr::test::SourceAssets;
+using tr::test::TempFolder;
+
 TEST(ServiceSettingsFile, TheShippedFileIsCompleteAndClean) {
   LogCapture log;
-  Resources resources(TILERUN_SOURCE_DIR "/assets");
+  Resources resources(SourceAssets());
   ServiceSettings s = ServiceSettings::Load(resources);
   EXPECT_TRUE(log.entries().empty()) << log.entries().front().text;
   for (const std::string* v : {&s.appId, &s.bannerUnitId, &s.interstitialUnitId, &s.rewardedVideoUnitId})
@@ -37,11 +45,11 @@ TEST(ServiceSettingsFile, BadValuesAreNamedAndKeepTheirDefaults) {
 }
 
 TEST(ServiceSettingsFile, AMalformedFileIsReportedByNameAndLeftAlone) {
-  TempAssetFolder assets;
+  TempFolder assets;
   const std::string text = "{\"ads\": {\"appId\": ";
   assets.Write("config/services.json", text);
   LogCapture log;
-  Resources resources(assets.Settings().assetFolder);
+  Resources resources(assets.path());
   ServiceSettings s = ServiceSettings::Load(resources);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "config/services.json: not valid JSON"));
   EXPECT_EQ(s.appId, "");

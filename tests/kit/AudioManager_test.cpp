@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,11 +14,11 @@
 #include "engine/core/headless/SilentAudioDevice.h"
 #include "kit/CharacterSounds.h"
 #include "kit/KitComponents.h"
+#include "support/common/TempFolder.h"
 
 namespace tr::kit::test {
 namespace {
 
-namespace fs = std::filesystem;
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -137,25 +133,17 @@ class SoundBoardScenesTest : public ::testing::Test {
  protected:
   SoundBoardScenesTest() {
     RegisterKitComponents();
-    root = fs::temp_directory_path() / ("tilerun_soundboard_" + std::to_string(::getpid()));
-    fs::create_directories(root / "scenes");
     const std::string board = R"({"objects": [{"name": "Sound", "components": [{"type": "AudioManager"}]},
                                              {"name": "Level"}]})";
-    Write("scenes/Home.json", board);
-    Write("scenes/Game.json", board);
-    Write("scenes/build.json", R"({"scenes": ["Home", "Game"]})");
-    engine = std::make_unique<Engine>(EngineSettings{root, 1, 0.02f});
+    root.Write("scenes/Home.json", board);
+    root.Write("scenes/Game.json", board);
+    root.Write("scenes/build.json", R"({"scenes": ["Home", "Game"]})");
+    engine = std::make_unique<Engine>(EngineSettings{root.path(), 1, 0.02f});
     runner = std::make_unique<Runner>(*engine);
   }
-  ~SoundBoardScenesTest() override {
-    runner.reset();
-    engine.reset();
-    fs::remove_all(root);
-  }
-  void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
   size_t Boards() { return engine->scene().FindObjectsOfType<AudioManager>().size(); }
 
-  fs::path root;
+  tr::test::TempFolder root{"soundboard"};  // outlives the engine reading it
   std::unique_ptr<Engine> engine;
   std::unique_ptr<Runner> runner;
 };

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "KitWorld.h"
+#include "engine/core/TemplateStore.h"
 #include "engine/core/Transform.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -11,6 +11,7 @@
 #include "kit/LevelHooks.h"
 #include "kit/PowerUp.h"
 #include "kit/RaycastController2D.h"
+#include "support/kit/KitWorld.h"
 
 namespace tr::kit::test {
 namespace {
@@ -23,10 +24,20 @@ class CountingLevel : public NullLevelHooks {
   int coins = 0;
 };
 
+// A power-up as the kit's blocks release one: it walks off to the right once out.
+constexpr char kMushroom[] = R"({"name": "Mushroom", "components": [
+  {"type": "SpriteRenderer"},
+  {"type": "BoxCollider2D", "isTrigger": true, "size": [0.8, 0.8], "offset": [0.0, 0.4]},
+  {"type": "RaycastController2D"},
+  {"type": "SimpleWalk", "Speed": 3, "_direction": [1, 0], "AvoidFalling": false, "FlipSprite": false},
+  {"type": "PowerUp", "currentType": "MUSHROOM"}]})";
+
 class BlockTest : public ::testing::Test {
  protected:
   BlockTest() {
-    RegisterPhysicsComponents();  // the power-up templates name collider types
+    RegisterPhysicsComponents();  // the power-up template names collider types
+    std::string error;
+    EXPECT_TRUE(world.engine().templates().AddFromText("Mushroom", kMushroom, &error)) << error;
     world.Ground({0, -0.5f}, {20, 1});
     GameObject& g = world.Ground({0, 3.5f}, {1, 1}, "Block");  // underside at y = 3
     sprite = &g.AddComponent<SpriteRenderer>();

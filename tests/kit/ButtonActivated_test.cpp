@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "KitWorld.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/RaycastController2D.h"
+#include "support/kit/KitWorld.h"
 
 namespace tr::kit::test {
 namespace {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "KitWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/core/components/Animator.h"
 #include "engine/core/components/SpriteRenderer.h"
@@ -19,6 +18,7 @@
 #include "kit/KitPhysics.h"
 #include "kit/LevelHooks.h"
 #include "kit/RaycastController2D.h"
+#include "support/kit/KitWorld.h"
 
 namespace tr::kit::test {
 namespace {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "KitWorld.h"
 #include "engine/core/Transform.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/RaycastController2D.h"
+#include "support/kit/KitWorld.h"
 
 namespace tr::kit::test {
 namespace {

@@ -5,14 +5,15 @@
 
 #include <vector>
 
-#include "KitWorld.h"
 #include "engine/core/Objects.h"
+#include "engine/core/TemplateStore.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "kit/CanTakeDamage.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/Projectile.h"
+#include "support/kit/KitWorld.h"
 
 namespace tr::kit::test {
 namespace {
@@ -42,9 +43,15 @@ class Trigger : public Behaviour {
   }
 };
 
+// The gun's shot, under the name the gun fires by default.
+constexpr char kShot[] = R"({"name": "PlayerProjectile", "components": [
+  {"type": "Projectile", "Speed": 12, "Damage": 1, "LifeTime": 1.5, "Radius": 0.2}]})";
+
 class ShootTest : public ::testing::Test {
  protected:
   ShootTest() {
+    std::string error;
+    EXPECT_TRUE(world.engine().templates().AddFromText("PlayerProjectile", kShot, &error)) << error;
     world.Ground({0, -0.5f}, {60, 1});
     character = &world.Player({0, 0, 0});
     gun = &world.PlayerObject().AddComponent<CharacterShoot>();

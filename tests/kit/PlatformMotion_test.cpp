@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "KitWorld.h"
 #include "engine/core/Transform.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/RaycastController2D.h"
+#include "support/kit/KitWorld.h"
 
 namespace tr::kit::test {
 namespace {

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "KitWorld.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/RaycastController2D.h"
+#include "support/kit/KitWorld.h"
 
 namespace tr::kit::test {
 namespace {

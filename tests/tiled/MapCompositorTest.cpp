@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "TiledTestSupport.h"
+#include "support/common/TempFolder.h"
 #include "tiled/MapCompositor.h"
 #include "tiled/PngImageIO.h"
 
@@ -94,10 +95,9 @@ TEST(MapCompositor, ReportsATilesetImageThatCannotBeRead) {
 TEST(PngImageIO, WritesWhatItReads) {
   RgbaImage img(3, 2);
   for (size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = static_cast<uint8_t>(i * 10);
-  auto path = std::filesystem::temp_directory_path() / ("tilerun_png_" + std::to_string(::getpid()) + ".png");
-  SavePng(img, path);
-  RgbaImage back = LoadPng(path);
-  std::filesystem::remove(path);
+  tr::test::TempFolder dir("png");
+  SavePng(img, dir / "image.png");
+  RgbaImage back = LoadPng(dir / "image.png");
   EXPECT_EQ(back.width, 3);
   EXPECT_EQ(back.pixels, img.pixels);
   EXPECT_THROW(LoadPng(MapsDir() / "csv.tmx"), std::runtime_error);

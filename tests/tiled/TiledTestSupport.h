@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include "support/common/TestPaths.h"
 #include "tiled/ResourceFolder.h"
 #include "tiled/TmxReader.h"
 
 namespace tr::tiled::test {
 
-inline std::filesystem::path MapsDir() { return std::filesystem::path(TILERUN_SOURCE_DIR) / "tests/fixtures/maps"; }
+inline std::filesystem::path MapsDir() { return tr::test::Fixture("maps"); }
 
 // Reads a fixture map with its own folder as the resource folder, as render-map does.
 inline TmxDocument LoadFixture(const std::string& relative) {

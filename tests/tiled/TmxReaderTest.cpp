@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "TiledTestSupport.h"
+#include "support/common/TempFolder.h"
 #include "tiled/TmxError.h"
 
 namespace tr::tiled {
@@ -259,12 +258,10 @@ TEST(TmxReader, RefusesAChunkThatEndsPastTheLastCell) {
 }
 
 TEST(TmxReader, RefusesASymlinkThatLeavesTheResourceFolder) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("tilerun_symlink_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "maps");
-  std::ofstream(dir / "secret.png") << "not for maps";
-  fs::create_symlink(dir / "secret.png", dir / "maps" / "tiles.png");
+  tr::test::TempFolder dir("symlink");
+  dir.Write("secret.png", "not for maps");
+  std::filesystem::create_directories(dir / "maps");
+  std::filesystem::create_symlink(dir / "secret.png", dir / "maps/tiles.png");
   std::string text =
       "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">\n"
       "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"1\" columns=\"1\">\n"
@@ -277,7 +274,6 @@ TEST(TmxReader, RefusesASymlinkThatLeavesTheResourceFolder) {
     EXPECT_EQ(e.Line(), 3);
     EXPECT_NE(e.Reason().find("symbolic link"), std::string::npos) << e.what();
   }
-  fs::remove_all(dir);
 }
 
 TEST(ResourceFolder, ResolvesInsideAndRefusesEverythingElse) {

@@ -1,8 +1,6 @@
 #include "CoreTestSupport.h"
 
-#include <atomic>
-#include <fstream>
-#include <unistd.h>
+#include <filesystem>
 
 #include "engine/core/Reflection.h"
 
@@ -10,25 +8,8 @@ namespace tr::test {
 
 namespace fs = std::filesystem;
 
-TempAssets::TempAssets() {
-  static std::atomic<int> counter{0};
-  root_ = fs::temp_directory_path() /
-          ("tilerun-core-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::remove_all(root_);
-  fs::create_directories(root_ / "scenes");
-  fs::create_directories(root_ / "templates");
-  fs::create_directories(root_ / "Resources");
-}
-
-TempAssets::~TempAssets() {
-  std::error_code ec;
-  fs::remove_all(root_, ec);
-}
-
-void TempAssets::Write(const std::string& relative, const std::string& text) const {
-  const fs::path p = root_ / relative;
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
+TempAssets::TempAssets() : TempFolder("core") {
+  for (const char* folder : {"scenes", "templates", "Resources"}) fs::create_directories(path() / folder);
 }
 
 std::vector<std::string>& Journal() {

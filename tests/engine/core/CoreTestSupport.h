@@ -1,7 +1,6 @@
 #pragma once
 // Small helpers for the engine core tests: a throw-away asset folder, an engine with a
 // runner, and behaviours that write what happens to them into one shared journal.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,19 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
 #include "engine/core/TemplateRef.h"
+#include "support/common/TempFolder.h"
 
 namespace tr::test {
 
-// A fresh asset folder under the system's temporary folder, removed afterwards.
-class TempAssets {
+// A fresh asset folder with empty scenes, templates and Resources folders.
+class TempAssets : public TempFolder {
  public:
   TempAssets();
-  ~TempAssets();
-  const std::filesystem::path& path() const { return root_; }
-  void Write(const std::string& relative, const std::string& text) const;
-
- private:
-  std::filesystem::path root_;
 };
 
 // The journal every Probe writes to: "name.Step" entries in call order.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/ScriptedInput.h"
+#include "support/common/TestPaths.h"
 
 namespace tr {
 namespace {
@@ -85,7 +86,7 @@ TEST(InputScriptParse, MissingFileIsAnError) {
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_EQ(r.errors[0].line, 0);
   EXPECT_EQ(r.Message("/nonexistent/dir/input.txt"), "/nonexistent/dir/input.txt: cannot open the input script\n");
-  EXPECT_FALSE(InputScript::LoadFile(TILERUN_SOURCE_DIR).Ok()) << "a folder is no script";
+  EXPECT_FALSE(InputScript::LoadFile(tr::test::SourceAssets().string()).Ok()) << "a folder is no script";
 }
 
 TEST(InputScript, LinesOutOfOrderAreSortedByFrameKeepingSameFrameOrder) {

@@ -2,11 +2,7 @@
 // objects, and the trigger calls made to behaviours.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -23,11 +19,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "support/common/TempFolder.h"
 
 namespace tr {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Writes what it is told into its list: "enter Zone", "exit Body", "enter3D Zone".
 class TriggerRecorder : public Behaviour {
@@ -51,21 +46,6 @@ class Shredder : public Behaviour {
   }
 };
 
-struct AssetFolder {
-  fs::path root;
-  AssetFolder() {
-    static std::atomic<int> n{0};
-    root = fs::temp_directory_path() / ("tilerun-physics-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    fs::create_directories(root / "scenes");
-    fs::create_directories(root / "templates");
-  }
-  ~AssetFolder() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  void Write(const std::string& relative, const std::string& text) const { std::ofstream(root / relative) << text; }
-};
-
 class PhysicsScene : public testing::Test {
  protected:
   PhysicsScene() {
@@ -87,9 +67,9 @@ class PhysicsScene : public testing::Test {
     return c;
   }
 
-  AssetFolder assets;
+  test::TempFolder assets{"physics"};
   LogCapture log;
-  Engine engine{EngineSettings{assets.root}};
+  Engine engine{EngineSettings{assets.path()}};
   Runner runner{engine};
 };
 

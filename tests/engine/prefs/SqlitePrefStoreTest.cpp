@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "support/common/TempFolder.h"
 
 namespace fs = std::filesystem;
 using tr::PrefEntry;
@@ -68,17 +69,6 @@ bool RunInChildWithoutPrivileges(const std::function<bool()>& check) {
 
 class SqlitePrefStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tilerun-prefs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    path_ = dir_ / "prefs.db";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(dir_, ec)) fs::permissions(e.path(), fs::perms::owner_all, ec);
-    fs::remove_all(dir_, ec);
-  }
   std::vector<fs::path> CorruptFiles() const {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir_)) {
@@ -87,8 +77,9 @@ class SqlitePrefStoreTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir_;
-  fs::path path_;
+  tr::test::TempFolder temp_{"prefs"};
+  fs::path dir_ = temp_.path();
+  fs::path path_ = dir_ / "prefs.db";
   tr::LogCapture log_;
 };
 

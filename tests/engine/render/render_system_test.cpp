@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "RecordingRenderer.h"
 #include "engine/core/Engine.h"
@@ -10,6 +8,7 @@
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "support/common/TempFolder.h"
 
 namespace tr {
 namespace {
@@ -18,19 +17,16 @@ namespace fs = std::filesystem;
 
 // An asset folder with two atlases "a" and "b": frame "box" is 32 x 64 pixels at (0, 0),
 // pivot at its bottom centre.
-fs::path MakeAssets() {
-  fs::path dir = fs::temp_directory_path() / ("tilerun_render_system_assets_" + std::to_string(getpid()));
-  fs::create_directories(dir / "sprites");
-  for (const char* atlas : {"a", "b"}) {
-    std::ofstream(dir / "sprites" / (std::string(atlas) + ".json"))
-        << R"({"frames": {"box": {"x": 0, "y": 0, "w": 32, "h": 64, "px": 0.5, "py": 0}}})";
-  }
-  return dir;
+EngineSettings WithAtlases(const test::TempFolder& dir) {
+  for (const char* atlas : {"a", "b"})
+    dir.Write("sprites/" + std::string(atlas) + ".json",
+              R"({"frames": {"box": {"x": 0, "y": 0, "w": 32, "h": 64, "px": 0.5, "py": 0}}})");
+  return EngineSettings{dir.path()};
 }
 
 class RenderSystemTest : public ::testing::Test {
  protected:
-  RenderSystemTest() : engine(EngineSettings{MakeAssets()}) {
+  RenderSystemTest() : engine(WithAtlases(assets)) {
     GameObject& cam = engine.scene().CreateObject("Main Camera");
     cam.tag = "MainCamera";
     camera = &cam.AddComponent<Camera>();
@@ -50,6 +46,7 @@ class RenderSystemTest : public ::testing::Test {
     return r.calls;
   }
 
+  test::TempFolder assets{"render"};
   Engine engine;
   Camera* camera = nullptr;
   test::RecordingRenderer r;

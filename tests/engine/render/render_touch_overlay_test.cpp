@@ -6,12 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/TouchLayout.h"
 #include "engine/render/RenderSystem.h"
+#include "support/common/TestPaths.h"
 
 namespace tr {
 namespace {
 
 TEST(TouchOverlay, DrawsEachShownControlOverTheHudBrighterWhilePressed) {
-  Engine engine(EngineSettings{std::filesystem::path(TILERUN_SOURCE_DIR) / "assets"});
+  Engine engine(EngineSettings{tr::test::SourceAssets()});
   test::RecordingRenderer r;
   std::vector<TouchControl> controls = TouchLayout::Build({1280, 720});
   ASSERT_EQ(controls.size(), 6u);

@@ -2,10 +2,9 @@
 // The real "Game" scene with its HUD template, built around a small map: the player stands
 // on the ground at the left, a finish pole (with its gate) further right when asked for.
 // A sound board is placed first so the HUD's and the gate's sounds can be checked.
-#include <cmath>
 #include <string>
 
-#include "engine/core/Runner.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/headless/SilentAudioDevice.h"
 #include "engine/ui/Text.h"
@@ -13,7 +12,7 @@
 #include "game/play/UIManager.h"
 #include "kit/AudioManager.h"
 #include "kit/CharacterBehavior.h"
-#include "level_fixture.h"
+#include "support/game/LevelScene.h"
 
 namespace tr::game::testing {
 
@@ -23,34 +22,16 @@ class HudScene : public LevelScene {
   static constexpr int kPlayerX = 32, kPlayerY = 256;
   static constexpr int kFinishX = 64 * 32, kFinishY = 288;  // world (64, -9), far from the start
 
-  bool LoadHud(int level = 1, bool withFinish = false) {
-    GameObject& sound = engine_.scene().CreateObject("Sound");
-    sound.AddComponent<kit::AudioManager>().playMusicOnStart = false;
-    // Ground along the whole level, its top at world y = -9.
-    std::string groups = "<objectgroup id=\"4\" name=\"physics\"><object id=\"50\" x=\"0\" y=\"288\" "
-                         "width=\"4096\" height=\"64\"/></objectgroup>\n";
-    groups += Group("player", Obj(kPlayerX, kPlayerY));
-    if (withFinish) groups += Group("finish", Obj(kFinishX, kFinishY));
-    return LoadGroups(groups, level);
-  }
+  bool LoadHud(int level = 1, bool withFinish = false);
 
   UIManager& Hud() { return *GameManager::UIManager_.Get(); }
-  kit::CharacterBehavior& Player() { return *LevelManager::Instance->_player.Get(); }
   void Frames(int n) { runner_.RunFrames(n); }
-  void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
+  void Seconds(double s);
   float TimeScale() const { return engine_.time.timeScale(); }
   static bool Shown(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
   static std::string TextOf(const Ref<ui::Text>& t) { return t ? t->text : "<none>"; }
-  int Pref(const std::string& key) { return engine_.prefs().GetInt(key, -1); }
-  int Played(const std::string& clipSuffix) {
-    int n = 0;
-    for (const std::string& c : static_cast<SilentAudioDevice&>(engine_.headlessAudio()).PlayedClips())
-      if (c.size() >= clipSuffix.size() && c.compare(c.size() - clipSuffix.size(), clipSuffix.size(), clipSuffix) == 0)
-        ++n;
-    return n;
-  }
-
-  Runner runner_{engine_};
+  // How often a clip whose name ends in `clipSuffix` was played.
+  int Played(const std::string& clipSuffix);
 };
 
 }  // namespace tr::game::testing

@@ -1,4 +1,4 @@
-#include "KitWorld.h"
+#include "support/kit/KitWorld.h"
 
 #include <cmath>
 
@@ -14,14 +14,15 @@
 namespace tr::kit::test {
 
 namespace {
-EngineSettings Settings() {
+EngineSettings Settings(const std::filesystem::path& assets) {
   EngineSettings s;
+  s.assetFolder = assets;
   s.fixedDeltaTime = KitWorld::kStep;
   return s;
 }
 }  // namespace
 
-KitWorld::KitWorld() : engine_(Settings()), runner_(engine_) { RegisterKitComponents(); }
+KitWorld::KitWorld() : engine_(Settings(assets_.path())), runner_(engine_) { RegisterKitComponents(); }
 KitWorld::~KitWorld() = default;
 
 GameObject& KitWorld::Ground(Vec2 center, Vec2 size, const std::string& name) {

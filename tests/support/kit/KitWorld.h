@@ -1,7 +1,8 @@
 #pragma once
 // A small headless level for the kit's tests: terrain pieces as the map loader builds
 // them (trigger colliders on "Platforms"), and a player object as its template has it.
-// One frame is exactly one physics step, so tests count steps.
+// One frame is exactly one physics step, so tests count steps. Its engine reads an empty
+// asset folder: a kit test builds what it needs itself and never reads the game's files.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runner.h"
 #include "engine/math/Vec.h"
+#include "support/common/TempFolder.h"
 
 namespace tr::kit {
 class CharacterBehavior;
@@ -46,6 +48,7 @@ class KitWorld {
   bool Settle(int n = 200);
 
  private:
+  tr::test::TempFolder assets_{"kit-assets"};
   Engine engine_;
   Runner runner_;
   GameObject* player_ = nullptr;
