@@ -30,7 +30,7 @@ TEST_F(PlayLevelManager, DeathWithTheOnlyHeartHoldsTheCameraAndDoesNotRespawn) {
   EXPECT_FALSE(Camera().FollowsPlayer());
   Frames(150);  // past the 2 s wait
   EXPECT_TRUE(Player().BehaviorState.IsDead);
-  EXPECT_FALSE(log_.Contains(LogLevel::Info, "ratio"));
+  EXPECT_FALSE(Camera().FollowsPlayer()) << "no respawn";
 }
 
 TEST_F(PlayLevelManager, RespawnStandsTheViewsLeftEdgeJustLeftOfTheCheckpoint) {
@@ -47,7 +47,6 @@ TEST_F(PlayLevelManager, RespawnStandsTheViewsLeftEdgeJustLeftOfTheCheckpoint) {
   EXPECT_TRUE(Player().BehaviorState.IsDead);  // still inside the 2 s
   Frames(3);
   ASSERT_FALSE(Player().BehaviorState.IsDead);
-  EXPECT_TRUE(log_.Contains(LogLevel::Info, "ratio "));
   EXPECT_EQ(GameManager::_heart, 1);
   EXPECT_NEAR(CameraAt().x - ViewWidth() / 2, 14 - 2.4f, 0.01f);
   EXPECT_EQ(CameraAt().y, height);

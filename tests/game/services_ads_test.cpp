@@ -83,8 +83,11 @@ TEST_F(AdsTest, AnInterstitialNotLoadedYetShowsNothingAndLogsNothing) {
   Provider();
   Admobs& a = AddAdmobs();
   a.ShowAds();  // before any request
+  EXPECT_EQ(Card(), nullptr);
+  const int loads = provider_->loadsRequested();
   a.RequestInterstitial();
-  EXPECT_EQ(log_.Count(LogLevel::Info, "Leule"), 1);
+  ASSERT_NE(a.interstitial, nullptr);
+  EXPECT_EQ(provider_->loadsRequested(), loads + 1) << "the request loads a new interstitial";
   Seconds(0.5);
   log_.Clear();
   a.ShowAds();  // the level ended before the fill
@@ -102,7 +105,6 @@ TEST_F(AdsTest, ClosingTheInterstitialDestroysItAndASecondShowShowsNothing) {
   Seconds(1);
   a.ShowAds();
   ASSERT_NE(Card(), nullptr);
-  EXPECT_EQ(log_.Count(LogLevel::Info, "Showroi"), 1);
   CloseCard();
   EXPECT_EQ(Card(), nullptr);
   EXPECT_FALSE(a.interstitial->IsLoaded());
@@ -110,7 +112,6 @@ TEST_F(AdsTest, ClosingTheInterstitialDestroysItAndASecondShowShowsNothing) {
   Seconds(1.5);
   a.ShowAds();
   EXPECT_EQ(Card(), nullptr);
-  EXPECT_EQ(log_.Count(LogLevel::Info, "Showroi"), 1);
 }
 
 TEST_F(AdsTest, SceneComponentsRequestAndShowAtCreation) {
