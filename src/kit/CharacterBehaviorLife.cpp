@@ -61,7 +61,7 @@ void CharacterBehavior::RespawnAt(Vec3 position) {
     controller_->SetForce({});
     controller_->Teleport(position);
   } else {
-    transform().SetPosition(position);
+    transform().Teleport(position);
   }
   Health = Parameters().MaxHealth;
   BehaviorState.NumberOfJumpsLeft = Parameters().NumberOfJumps;

@@ -118,7 +118,7 @@ void CharacterBehavior::Arrive() {
     controller_->SetForce({});
     controller_->Teleport(landing);
   } else {
-    transform().SetPosition(landing);
+    transform().Teleport(landing);
   }
   BehaviorState.CanMoveFreely = true;
   // Inside the bonus area the camera follows only when the area lies a view or more away

@@ -45,7 +45,7 @@ void CharacterController2D::CollisionsOff() {
 }
 
 void CharacterController2D::Teleport(Vec3 position) {
-  transform().SetPosition(position);
+  transform().Teleport(position);
   state_.StandingOn.Reset();
   state_.IsCollidingBelow = false;
 }

@@ -71,7 +71,7 @@ class CharacterController2D : public Behaviour {
   bool IsGravityActive() const { return gravity_; }
 
   // Puts the body at a position (feet: the object's position) and forgets the ground it
-  // stood on, so nothing carries it back.
+  // stood on, so nothing carries it back. A placement: drawn there at once.
   void Teleport(Vec3 position);
 
   void DriveManually() { manual_ = true; }

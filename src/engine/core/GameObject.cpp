@@ -11,6 +11,7 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
   auto t = std::make_unique<Transform>();
   transform_ = t.get();
   t->gameObject_ = this;
+  t->Place();  // a new object appears where it is put, even when made inside a physics step
   components_.push_back(std::move(t));
 }
 

@@ -31,6 +31,7 @@ void Runner::Frame(double unscaledSeconds) {
   while (t.accumulator_ + 1e-9 >= step) {
     t.accumulator_ -= step;
     t.fixedTime_ += step;
+    ++t.fixedStepCount_;
     t.inFixedStep_ = true;
     scene.CallFixedUpdate();
     for (const auto& sys : scene.systems()) sys->FixedStep(t.fixedDeltaTime_);

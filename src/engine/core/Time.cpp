@@ -15,6 +15,11 @@ void Time::SetFixedDeltaTime(float seconds) {
   fixedDeltaTime_ = seconds;
 }
 
+float Time::fixedStepFraction() const {
+  const double share = accumulator_ / fixedDeltaTime_;
+  return static_cast<float>(share < 0 ? 0 : share > 1 ? 1 : share);
+}
+
 void Time::SetTimeScale(float scale) {
   if (!(scale >= 0) || !std::isfinite(scale)) {
     Log::Error("time scale must be 0 or more, not " + std::to_string(scale));

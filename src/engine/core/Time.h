@@ -31,6 +31,13 @@ class Time {
   float maximumDeltaTime() const { return maximumDeltaTime_; }
   void SetMaximumDeltaTime(float seconds);
 
+  // Physics steps run since the start; inside FixedUpdate, the number of the running step
+  // (the first is 1).
+  uint64_t fixedStepCount() const { return fixedStepCount_; }
+  // How far game time has got into the next physics step, 0 to 1. Drawing blends what
+  // moved in the last step by it (Transform::drawnPosition).
+  float fixedStepFraction() const;
+
   // Frames completed before this one; 0 during the first frame.
   int64_t frameCount() const { return frameCount_; }
   bool inFixedTimeStep() const { return inFixedStep_; }
@@ -49,6 +56,7 @@ class Time {
   float timeScale_ = 1;
   float maximumDeltaTime_ = 1.0f / 3.0f;
   int64_t frameCount_ = 0;
+  uint64_t fixedStepCount_ = 0;
   int targetFrameRate_ = -1;
   bool inFixedStep_ = false;
   bool insideFrame_ = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -127,8 +128,50 @@ void Transform::UpdateWorld() const {
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
+  const Vec3 before = localPosition_;
   localPosition_ = p;
+  NoteMove(before);
   Touch();
+}
+
+void Transform::NoteMove(Vec3 before) {
+  const Time& time = gameObject().scene().engine().time;
+  const uint64_t step = time.fixedStepCount();
+  if (!time.inFixedTimeStep() || (stepMoved_ == step && placedInStep_)) {
+    Place();
+  } else if (stepMoved_ != step) {
+    stepFrom_ = before;  // the first move of this step: where the drawing starts from
+    stepMoved_ = step;
+    placedInStep_ = false;
+  }
+}
+
+void Transform::Place() {
+  stepFrom_ = localPosition_;
+  stepMoved_ = gameObject().scene().engine().time.fixedStepCount();
+  placedInStep_ = true;
+}
+
+void Transform::Teleport(Vec3 p) {
+  SetPosition(p);
+  Place();
+}
+
+Vec3 Transform::drawnOffset() const {
+  const Time& time = gameObject().scene().engine().time;
+  return DrawnOffset(time.fixedStepCount(), time.fixedStepFraction());
+}
+
+Vec3 Transform::DrawnOffset(uint64_t lastStep, float share) const {
+  Vec3 own;
+  if (stepMoved_ == lastStep && !placedInStep_) own = (stepFrom_ - localPosition_) * (1 - share);
+  if (!parent_) return own;
+  // The parent's drawn offset moves the whole subtree; the own one is in the parent's frame.
+  parent_->UpdateWorld();
+  const float* w = parent_->world_;
+  return parent_->DrawnOffset(lastStep, share) +
+         Vec3{w[0] * own.x + w[1] * own.y + w[2] * own.z, w[4] * own.x + w[5] * own.y + w[6] * own.z,
+              w[8] * own.x + w[9] * own.y + w[10] * own.z};
 }
 void Transform::SetLocalRotation(Vec3 e) {
   localRotation_ = e;
@@ -280,6 +323,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
       localScale_ = scale;
     }
   }
+  Place();  // a new parent is a new frame of reference: nothing to blend from
   Touch();
   const bool nowActive = gameObject().activeSelf() && (!newParent || newParent->gameObject().activeInHierarchy());
   if (nowActive != wasActive) scene.OnActiveChanged(gameObject(), nowActive);

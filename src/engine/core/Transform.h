@@ -44,6 +44,22 @@ class Transform final : public Component {
   // Finds a descendant by a path of names relative to this transform ("Gun/Muzzle").
   Transform* Find(const std::string& path) const;
 
+  // --- Drawing ---------------------------------------------------------------------------
+  // A move made inside a physics step is drawn blended between where the object stood
+  // before that step and where the step left it, by how far the frame has got into the
+  // next step (Time::fixedStepFraction): motion at the step rate looks smooth at any frame
+  // rate, drawn less than one step behind. Game code reads only the logical position.
+  // Anything created, moved outside the steps or placed is drawn where it is; so is a move
+  // made in the step that created or placed the object.
+
+  // Puts the object at `p` (world) as a placement: drawn there at once, not slid there
+  // (respawn, a passage, a camera cut, a start position).
+  void Teleport(Vec3 p);
+  // The world position drawn this frame, and its difference to position(), which carries
+  // through to the children.
+  Vec3 drawnPosition() const { return position() + drawnOffset(); }
+  Vec3 drawnOffset() const;
+
   // Bumps whenever this transform's world position, rotation or scale may have changed
   // (its own setters, or a change of any ancestor or of the parent). Physics compares it
   // with the value it last saw to resync colliders only when needed.
@@ -54,6 +70,9 @@ class Transform final : public Component {
   friend class Scene;
   void Touch();  // marks this subtree's world transform stale
   void UpdateWorld() const;
+  void NoteMove(Vec3 before);  // after a write of localPosition_
+  void Place();                // drawn where it now is, for the rest of this step
+  Vec3 DrawnOffset(uint64_t lastStep, float share) const;
 
   Vec3 localPosition_{};
   Vec3 localRotation_{};
@@ -61,6 +80,11 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 1;
+  // The local position before the physics step stepMoved_ moved it; placedInStep_: it was
+  // created or placed in that step (or since), so it is drawn where it is.
+  Vec3 stepFrom_{};
+  uint64_t stepMoved_ = 0;
+  bool placedInStep_ = true;
   mutable bool worldDirty_ = true;
   mutable float world_[12] = {};  // 3x4 affine, row-major: rotation*scale | translation
   mutable float worldRot_[9] = {};  // rotation only

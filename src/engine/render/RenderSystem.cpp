@@ -68,10 +68,11 @@ void RenderSystem::AddSprite(Renderer& r, const SpriteRenderer& s, const Project
   float v0 = frame->pixels.y / tex.height, v1 = (frame->pixels.y + frame->pixels.h) / tex.height;
   Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   const Transform& t = s.transform();
+  const Vec3 drawn = t.drawnOffset();
   Vec2 screen[4];
   for (int i = 0; i < 4; ++i) {
     // Flipping mirrors the sprite about its object's origin, pivot included.
-    Vec3 world = t.TransformPoint(Vec3(s.flipX ? -lx[i] : lx[i], s.flipY ? -ly[i] : ly[i], 0));
+    Vec3 world = t.TransformPoint(Vec3(s.flipX ? -lx[i] : lx[i], s.flipY ? -ly[i] : ly[i], 0)) + drawn;
     screen[i] = proj(world.x, world.y);
   }
   if (OutsideView(screen, 4, viewW_, viewH_)) {
@@ -106,10 +107,11 @@ void RenderSystem::DrawMesh(Renderer& r, const MeshRenderer& m, const Projection
     texture = tex.texture;
   }
   const Transform& t = m.transform();
+  const Vec3 drawn = t.drawnOffset();
   std::vector<Vertex>& v = vertices_;
   v.resize(m.vertices.size());
   for (size_t i = 0; i < m.vertices.size(); ++i) {
-    Vec3 world = t.TransformPoint(m.vertices[i]);
+    Vec3 world = t.TransformPoint(m.vertices[i]) + drawn;
     Color c = m.colors.empty() ? Color{} : m.colors[i];
     v[i] = Vertex{proj(world.x, world.y), Byte(c.r * m.color.r), Byte(c.g * m.color.g), Byte(c.b * m.color.b),
                   Byte(c.a * m.color.a), m.uv.empty() ? Vec2{} : m.uv[i]};
@@ -141,7 +143,9 @@ void RenderSystem::Draw(Renderer& r, const std::vector<TouchControl>* touchContr
     Vec3 o = cam->WorldToScreenPoint(Vec3(0, 0, 0), w, h);
     Vec3 ex = cam->WorldToScreenPoint(Vec3(1, 0, 0), w, h) - o;
     Vec3 ey = cam->WorldToScreenPoint(Vec3(0, 1, 0), w, h) - o;
-    Projection proj{o.xy(), ex.xy(), ey.xy()};
+    // The view moves with the camera's drawn position, as the objects in it do.
+    const Vec3 shift = cam->transform().drawnOffset();
+    Projection proj{o.xy() - ex.xy() * shift.x - ey.xy() * shift.y, ex.xy(), ey.xy()};
 
     std::vector<SpriteRenderer*> sprites = scene_->FindObjectsOfType<SpriteRenderer>();
     std::vector<MeshRenderer*> meshes = scene_->FindObjectsOfType<MeshRenderer>();

@@ -3,6 +3,10 @@
 // (orthographic, world units to view pixels), then sprites and meshes in sortingOrder,
 // then the UI, then the touch controls when they are shown.
 //
+// Everything in the world layer, the camera too, is drawn at its drawn position
+// (Transform::drawnPosition): what moved in the last physics step is blended between that
+// step's start and end by how far the frame has got into the next one. The UI is not.
+//
 // Order of the world layer: sortingOrder, then depth (larger z, farther away, first),
 // then meshes before sprites, then scene order. Consecutive sprites of one texture go out
 // as one draw call; a mesh (a tile layer) is always one call. Sprites wholly outside the

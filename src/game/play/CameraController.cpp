@@ -44,7 +44,7 @@ void CameraController::Start() {
   followsPlayer_ = true;
 }
 
-void CameraController::JumpCamera(Vec3 position) { transform().SetPosition(position); }
+void CameraController::JumpCamera(Vec3 position) { transform().Teleport(position); }
 
 void CameraController::StopAt(Vec3 stop) {
   if (stop.x > 0 && transform().position().x >= stop.x - 0.5f * CameraBounds.size().x) followsPlayer_ = false;

@@ -33,7 +33,8 @@ class CameraController : public Behaviour {
 
   bool FollowsPlayer() const { return followsPlayer_; }
   void SetFollowsPlayer(bool follows) { followsPlayer_ = follows; }
-  // Puts the camera at `position` at once, with no smoothing.
+  // Puts the camera at `position` at once, with no smoothing, and draws it there (a cut,
+  // not a slide).
   void JumpCamera(Vec3 position);
 
   void Awake() override;

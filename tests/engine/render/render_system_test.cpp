@@ -4,6 +4,7 @@
 
 #include "RecordingRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Runner.h"
 #include "engine/core/components/Camera.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/core/components/SpriteRenderer.h"
@@ -131,6 +132,34 @@ TEST_F(RenderSystemTest, AMeshIsOneCallWithOnlyItsVisibleTriangles) {
 
   m.indices.push_back(99);  // malformed: not drawn (and reported once)
   EXPECT_EQ(Draw().size(), 1u);
+}
+
+// Moves its object by `perStep` every physics step.
+class StepMover : public Behaviour {
+ public:
+  Vec3 perStep;
+  void FixedUpdate() override { transform().Translate(perStep); }
+};
+
+// What moves in the physics steps, the camera too, is drawn at its blended place: the
+// sprite's bottom centre lands where its drawn position projects through the drawn view.
+TEST_F(RenderSystemTest, DrawsMovingSpritesThroughTheMovingViewAtTheirDrawnPlaces) {
+  SpriteRenderer& s = Sprite("a:box", {0, 0, 0});
+  s.gameObject().AddComponent<StepMover>().perStep = {0.5f, 0, 0};
+  camera->gameObject().AddComponent<StepMover>().perStep = {0.2f, 0.1f, 0};
+  Runner runner(engine);
+  runner.Frame();
+  for (int f = 1; f < 5; ++f) {  // frames between steps: drawn and logical places differ
+    runner.Frame();
+    const Vec3 sprite = s.transform().drawnPosition(), view = camera->transform().drawnPosition();
+    ASSERT_NE(sprite.x, s.transform().position().x) << f;
+    ASSERT_NE(view.x, camera->transform().position().x) << f;
+    auto& calls = Draw();
+    ASSERT_EQ(calls.size(), 1u);
+    const auto& v = calls[0].vertices;  // v[2] bottom-right, v[3] bottom-left
+    EXPECT_NEAR((v[2].position.x + v[3].position.x) / 2, 640 + 72 * (sprite.x - view.x), 1e-3) << f;
+    EXPECT_NEAR(v[2].position.y, 360 - 72 * (sprite.y - view.y), 1e-3) << f;
+  }
 }
 
 TEST_F(RenderSystemTest, NoCameraStillDrawsTheUiOverBlack) {
