@@ -56,6 +56,22 @@ TEST_F(PlayLevelManager, RespawnStandsTheViewsLeftEdgeJustLeftOfTheCheckpoint) {
   EXPECT_TRUE(Camera().FollowsPlayer());
 }
 
+// The dead player falls in the physics steps; the respawn puts it and the view at their new
+// places, drawn there in the very frame, not slid there from where they were.
+TEST_F(PlayLevelManager, TheRespawnIsDrawnAtTheNewPlacesAtOnce) {
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
+  Hold(Axis::Horizontal, 1);
+  Frames(300);
+  GameManager::_heart = 2;
+  LevelManager::Instance->currentCheckPoint = {14, -17, 0};
+  LevelManager::Instance->KillPlayer();
+  for (int i = 0; i < 200 && Player().BehaviorState.IsDead; ++i) Frame();
+  ASSERT_FALSE(Player().BehaviorState.IsDead);
+  EXPECT_NEAR(PlayerAt().x, 14.f, 0.01f);
+  EXPECT_EQ(Player().transform().drawnPosition(), PlayerAt());
+  EXPECT_EQ(Camera().transform().drawnPosition(), CameraAt());
+}
+
 TEST_F(PlayLevelManager, CheckpointsMoveTheRespawnPointBackAndForth) {
   Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) +
                 Group("checkpoint", Point(15 * 32, kFloorY) + Point(18 * 32, kFloorY))));

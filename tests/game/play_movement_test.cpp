@@ -1,5 +1,7 @@
 // The player of the Game scene with its tuning: jump, walk and run, and the shipped
 // levels played by their scripts from the start to the finish pole.
+#include <cmath>
+
 #include "engine/core/Objects.h"
 #include "support/game/PlayWorld.h"
 
@@ -66,14 +68,22 @@ TEST_F(PlayMovement, LevelTwosBonusRoomIsAWayThereAndBack) {
   const float pole = engine_.scene().Find("Finish")->transform().position().x;
   Script(tr::test::ReadText(Fixture("scripts/level2_bonus.txt")));
   bool inRoom = false, reached = false;
+  int passages = 0;
   for (int i = 0; i < 2000 && !reached; ++i) {
+    const Vec3 before = PlayerAt();
     Frame();
     inRoom = inRoom || (PlayerAt().x > 125 && !Player().goThrough);
     reached = inRoom && PlayerAt().x >= pole && PlayerAt().x < 110;
     ASSERT_FALSE(Player().BehaviorState.IsDead) << "died at x = " << PlayerAt().x;
+    if (std::fabs(PlayerAt().x - before.x) > 5) {  // the passage put the player somewhere else
+      ++passages;
+      EXPECT_EQ(Player().transform().drawnPosition(), PlayerAt()) << "player slid there, frame " << i;
+      EXPECT_EQ(Camera().transform().drawnPosition(), CameraAt()) << "camera slid there, frame " << i;
+    }
   }
   EXPECT_TRUE(inRoom);
   EXPECT_TRUE(reached) << "stopped at x = " << PlayerAt().x;
+  EXPECT_EQ(passages, 2) << "there and back";
   EXPECT_GT(GameManager::_gotCoin, 10);
 }
 
