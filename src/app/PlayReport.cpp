@@ -74,11 +74,13 @@ TraceFrame TraceNow(long long frame) {
     if (kit::CharacterBehavior* p = level->_player.Get()) {
       t.hasPlayer = true;
       t.player = p->transform().position();
+      t.drawnPlayer = p->transform().drawnPosition();
     }
   }
   if (game::CameraController* camera = game::CameraController::Instance.Get()) {
     t.hasCamera = true;
     t.camera = camera->transform().position();
+    t.drawnCamera = camera->transform().drawnPosition();
   }
   return t;
 }
@@ -124,7 +126,9 @@ std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<Trac
     for (const TraceFrame& t : *trace) {
       frames.push_back({{"frame", t.frame},
                         {"player", t.hasPlayer ? V(t.player) : ordered_json(nullptr)},
-                        {"camera", t.hasCamera ? V(t.camera) : ordered_json(nullptr)}});
+                        {"camera", t.hasCamera ? V(t.camera) : ordered_json(nullptr)},
+                        {"drawnPlayer", t.hasPlayer ? V(t.drawnPlayer) : ordered_json(nullptr)},
+                        {"drawnCamera", t.hasCamera ? V(t.drawnCamera) : ordered_json(nullptr)}});
     }
     j["trace"] = std::move(frames);
   }
@@ -171,7 +175,8 @@ std::string PlayReportText(Engine& engine, int framesRun, const std::vector<Trac
   if (trace) {
     for (const TraceFrame& t : *trace) {
       s << "frame " << t.frame << ": player " << (t.hasPlayer ? Text(t.player) : "-") << ", camera "
-        << (t.hasCamera ? Text(t.camera) : "-") << "\n";
+        << (t.hasCamera ? Text(t.camera) : "-") << ", drawn player " << (t.hasPlayer ? Text(t.drawnPlayer) : "-")
+        << ", drawn camera " << (t.hasCamera ? Text(t.drawnCamera) : "-") << "\n";
     }
   }
   return s.str();

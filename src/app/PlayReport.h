@@ -13,11 +13,13 @@ class Engine;
 
 namespace tr::app {
 
-// One frame of a --trace: where the player and the camera stood after it.
+// One frame of a --trace: where the player and the camera stood after it, and where that
+// frame drew them (what moved in the physics steps is drawn blended between the last two).
 struct TraceFrame {
   long long frame = 0;
   bool hasPlayer = false, hasCamera = false;
   Vec3 player, camera;
+  Vec3 drawnPlayer, drawnCamera;
 };
 
 TraceFrame TraceNow(long long frame);

@@ -14,6 +14,11 @@ class VirtualInput;
 
 namespace tr::app {
 
+// The frame rates a headless run takes (`--fps N`: frames of 1/N s). Below 10 a frame would
+// near the engine's cap on one frame's game time; above 1000 nothing is left to see.
+inline constexpr int kMinFps = 10;
+inline constexpr int kMaxFps = 1000;
+
 struct PlaySource {
   std::string scene;      // a scene by name
   int level = -1;         // >= 0: the level scene playing "Level" + N

@@ -20,6 +20,7 @@ namespace {
 struct ScreenshotOptions {
   PlaySource source;
   int frames = 1;
+  int fps = 60;
   std::string out;
   std::string size = "1280x720";
 };
@@ -52,6 +53,7 @@ int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
   VirtualInput input;  // driven by the --input script, if any
   Input::Use useInput(input);
   frontend::ScreenshotRequest req{setup.Scene(), o.frames, w, h, o.out};
+  req.fps = o.fps;
   req.beforeFrame = [&](long long frame) { setup.ApplyFrame(frame, input); };
   frontend::ScreenshotResult r = frontend::TakeScreenshot(engine, req);
   if (!r.ok) {
@@ -84,8 +86,10 @@ Command AddScreenshotCommand(CLI::App& app, GlobalOptions& g) {
   c.sub->add_option("--level", o->source.level, "Open level N (the Game scene)")->check(CLI::Range(0, 1000000));
   c.sub->add_option("--map", o->source.mapFile, "Open the Game scene playing this map file");
   c.sub->add_option("--input", o->source.inputFile, "Input script to play while running");
-  c.sub->add_option("--frames", o->frames, "Frames to run before drawing (at 1/60 s each)")
+  c.sub->add_option("--frames", o->frames, "Frames to run before drawing (at 1/fps s each)")
       ->check(CLI::Range(0, 1000000));
+  c.sub->add_option("--fps", o->fps, "Frames a second: each frame is 1/N s (10 to 1000, default 60)")
+      ->check(CLI::Range(kMinFps, kMaxFps));
   c.sub->add_option("--out", o->out, "PNG file to write")->required();
   c.sub->add_option("--size", o->size, "Image size WIDTHxHEIGHT (default 1280x720)");
   c.sub->add_flag("--json", g.json, "Print the report as JSON");

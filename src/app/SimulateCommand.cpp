@@ -19,6 +19,7 @@ namespace {
 struct SimulateOptions {
   PlaySource source;
   int frames = 0;
+  int fps = 60;
   bool json = false;
   bool trace = false;
 };
@@ -48,7 +49,7 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
   for (int frame = 0; frame < o.frames; ++frame) {
     setup.ApplyFrame(frame, input);
     input.BeginFrame();
-    runner.Frame();
+    runner.Frame(1.0 / o.fps);
     if (o.trace) trace.push_back(TraceNow(frame));
   }
   const std::vector<TraceFrame>* t = o.trace ? &trace : nullptr;
@@ -59,8 +60,8 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
 }  // namespace
 
 // `tilerun simulate (--level N | --map FILE | --scene NAME) [--input FILE] --frames N
-// [--json] [--trace]`: plays headless at the fixed frame time with scripted input and
-// reports the state of play.
+// [--fps N] [--json] [--trace]`: plays headless at the fixed frame time of 1/fps s with
+// scripted input and reports the state of play.
 Command AddSimulateCommand(CLI::App& app, GlobalOptions& g) {
   auto o = std::make_shared<SimulateOptions>();
   Command c;
@@ -70,9 +71,11 @@ Command AddSimulateCommand(CLI::App& app, GlobalOptions& g) {
   c.sub->add_option("--map", o->source.mapFile, "Play this map file (tilesets from its folder)");
   c.sub->add_option("--scene", o->source.scene, "Run this scene (assets/scenes/NAME.json)");
   c.sub->add_option("--input", o->source.inputFile, "Input script: one 'FRAME NAME VALUE' change a line");
-  c.sub->add_option("--frames", o->frames, "Frames to run at 1/60 s each")->required()->check(CLI::Range(0, 100000000));
+  c.sub->add_option("--frames", o->frames, "Frames to run at 1/fps s each")->required()->check(CLI::Range(0, 100000000));
+  c.sub->add_option("--fps", o->fps, "Frames a second: each frame is 1/N s (10 to 1000, default 60)")
+      ->check(CLI::Range(kMinFps, kMaxFps));
   c.sub->add_flag("--json", o->json, "Print the report as JSON");
-  c.sub->add_flag("--trace", o->trace, "Add the player's and the camera's position after every frame");
+  c.sub->add_flag("--trace", o->trace, "Add the player's and the camera's position, logical and drawn, after every frame");
   c.run = [&g, o] { return RunSimulate(*o, g); };
   return c;
 }

@@ -85,6 +85,17 @@ TEST(Screenshot, DrawsSpriteMeshAndTextAtTheirPlacesAtAnySize) {
   SDL_FreeSurface(png);
 }
 
+TEST(Screenshot, RunsItsFramesAtTheRateAsked) {
+  tr::test::TempFolder dir("screenshot");
+  for (int fps : {60, 120, 144}) {
+    Engine engine(MakeAssets(dir));
+    ScreenshotRequest req{"Shot", 36, 320, 180, (dir / "shot.png").string()};
+    req.fps = fps;
+    ASSERT_TRUE(TakeScreenshot(engine, req).ok);
+    EXPECT_NEAR(engine.time.timeAsDouble(), 36.0 / fps, 1e-9) << fps;
+  }
+}
+
 TEST(Screenshot, ReportsAMissingSceneOrAnUnwritableFile) {
   tr::test::TempFolder dir("screenshot");
   Engine engine(MakeAssets(dir));

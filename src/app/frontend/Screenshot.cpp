@@ -27,10 +27,11 @@ ScreenshotResult TakeScreenshot(Engine& engine, const ScreenshotRequest& req) {
     return result;
   }
   Runner runner(engine);
+  const double frameSeconds = req.fps > 0 ? 1.0 / req.fps : Runner::kHeadlessFrameSeconds;
   for (int i = 0; i < req.frames; ++i) {
     if (req.beforeFrame) req.beforeFrame(i);
     Input::Current().BeginFrame();
-    runner.Frame();
+    runner.Frame(frameSeconds);
   }
   RenderSystem& render = engine.scene().System<RenderSystem>();
   render.Draw(*renderer);

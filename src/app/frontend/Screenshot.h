@@ -1,7 +1,7 @@
 #pragma once
 // A picture of a scene without a display: loads the scene into the engine, runs it for
-// some frames at the fixed headless frame time (with the engine's current input), draws
-// the last frame with the offscreen software renderer and writes it as a PNG.
+// some frames of 1/fps s each (with the engine's current input), draws the last frame, as
+// a window at that rate would, with the offscreen software renderer and writes it as a PNG.
 #include <functional>
 #include <string>
 
@@ -18,6 +18,7 @@ struct ScreenshotRequest {
   int frames = 1;
   int width = 1280, height = 720;
   std::string out;
+  int fps = 60;  // frames of 1/fps s
   // Called before each frame's input is latched (frames count from 0): scripted input.
   std::function<void(long long frame)> beforeFrame;
 };

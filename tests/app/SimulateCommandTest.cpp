@@ -1,0 +1,99 @@
+// `tilerun simulate` at other frame rates: --fps sets the frame time, and --trace reports
+// where each frame drew the player and the camera beside where they logically stand.
+#include <CLI/CLI.hpp>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Commands.h"
+#include "engine/core/Log.h"
+#include "game/GameComponents.h"
+#include "support/common/TestPaths.h"
+
+namespace {
+
+struct CliResult {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+// Runs `tilerun --assets <the game's> simulate --level 1 --input <level 1's script> ARGS...`
+// in-process, with the exit statuses main() gives.
+CliResult Simulate(std::vector<std::string> args) {
+  std::vector<std::string> argv = {"tilerun",   "--assets", tr::test::SourceAssets().string(),
+                                   "simulate",  "--level",  "1",
+                                   "--input",   tr::test::Fixture("scripts/level1_finish.txt").string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> raw;
+  for (std::string& a : argv) raw.push_back(a.data());
+  tr::game::RegisterGameComponents();
+  CLI::App app{"test", "tilerun"};
+  tr::app::GlobalOptions g;
+  app.add_option("--assets", g.assetsDir);
+  app.add_flag("--json", g.json);
+  tr::app::Command command = tr::app::AddSimulateCommand(app, g);
+  std::ostringstream out, err;
+  auto* oldOut = std::cout.rdbuf(out.rdbuf());
+  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+  int code;
+  try {
+    app.parse(static_cast<int>(raw.size()), raw.data());
+    code = command.run();
+  } catch (const CLI::ParseError& e) {
+    code = app.exit(e, out, err) == 0 ? 0 : 2;
+  }
+  std::cout.rdbuf(oldOut);
+  std::cerr.rdbuf(oldErr);
+  return {code, out.str(), err.str()};
+}
+
+class SimulateCommandTest : public ::testing::Test {
+ protected:
+  tr::LogCapture log_;  // the level's own log lines stay out of the test output
+};
+
+TEST_F(SimulateCommandTest, TheTraceGivesEachFramesDrawnPlacesBesideTheLogicalOnes) {
+  CliResult r = Simulate({"--frames", "240", "--fps", "120", "--json", "--trace"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(r.out);
+  EXPECT_NEAR(j["time"].get<double>(), 2.0, 1e-9);  // 240 frames of 1/120 s
+  const auto& trace = j["trace"];
+  ASSERT_EQ(trace.size(), 240u);
+  int blended = 0;
+  for (const auto& t : trace) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : t.items()) keys.push_back(k);
+    ASSERT_EQ(keys, (std::vector<std::string>{"frame", "player", "camera", "drawnPlayer", "drawnCamera"}));
+    const float logical = t["player"][0], drawn = t["drawnPlayer"][0];
+    // Running right: drawn behind where the last step put the player, by less than a step.
+    EXPECT_LE(drawn, logical) << t["frame"];
+    EXPECT_LT(logical - drawn, 8 * 0.02f + 1e-4f) << t["frame"];
+    if (drawn != logical) ++blended;
+  }
+  EXPECT_GT(blended, 200);
+
+  CliResult text = Simulate({"--frames", "3", "--fps", "120", "--trace"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_NE(text.out.find("frame 2: player (3.015, -17), camera (10, -14.38), drawn player (3.004, -17), drawn camera "
+                          "(10, -14.38)\n"),
+            std::string::npos)
+      << text.out;
+}
+
+TEST_F(SimulateCommandTest, SixtyFramesASecondIsTheDefaultAndOtherRatesAreChecked) {
+  const CliResult plain = Simulate({"--frames", "90", "--json"});
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  EXPECT_EQ(Simulate({"--frames", "90", "--json", "--fps", "60"}).out, plain.out);
+  for (const char* bad : {"9", "1001", "0", "-60", "abc", ""}) {
+    SCOPED_TRACE(bad);
+    CliResult r = Simulate({"--frames", "10", "--fps", bad});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--fps"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << "ran anyway: " << r.out;
+  }
+}
+
+}  // namespace
