@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/frontend/DisplayTiming.h"
 #include "app/frontend/FocusPause.h"
 #include "app/frontend/FramePacer.h"
 #include "app/frontend/SdlAudioDevice.h"
@@ -53,6 +54,7 @@ class Loop {
         sdlInput_(input_, settings.bindings) {
     sdlInput_.SetTouchControlsSetting(options.touchControls ? TouchControlsSetting::On : settings.touchControls);
     UpdateViewport();
+    UpdateRefreshRate();
   }
 
   int Run();
@@ -64,6 +66,7 @@ class Loop {
   void FocusGained();
   void Sleep(double seconds);
   void UpdateViewport();
+  void UpdateRefreshRate();
 
   Engine& engine_;
   const WindowOptions& options_;
@@ -72,6 +75,8 @@ class Loop {
   SdlSystemServices& services_;
   SdlClock clock_;
   FramePacer pacer_;
+  DisplayTiming display_;
+  bool rateRead_ = false;
   FocusPause focus_;
   VirtualInput input_;
   SdlInput sdlInput_;
@@ -85,6 +90,19 @@ void Loop::UpdateViewport() {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &ow, &oh);
   sdlInput_.SetViewport(SdlInput::ViewportFor(ww, wh, ow, oh));
+}
+
+// The rate of the display the window is on (its current mode), read again whenever the
+// window may have moved to another display or mode.
+void Loop::UpdateRefreshRate() {
+  SDL_DisplayMode mode{};
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  const int hz = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0;
+  if (rateRead_ && hz == display_.refreshRate()) return;
+  rateRead_ = true;
+  display_.SetRefreshRate(hz);
+  Log::Info("display refresh rate " + (hz > 0 ? std::to_string(hz) + " Hz" : std::string("unknown")) +
+            (renderer_.VsyncActive() ? ", frames follow it (vsync)" : ", no vsync: frames paced by the clock"));
 }
 
 void Loop::ToggleFullscreen() {
@@ -117,7 +135,11 @@ void Loop::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusLost();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusGained();
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        UpdateViewport();
+        UpdateRefreshRate();  // a fullscreen switch may change the mode
+      }
+      if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) UpdateRefreshRate();
       break;
     case SDL_KEYDOWN: {
       SDL_Keycode k = e.key.keysym.sym;
@@ -171,7 +193,7 @@ int Loop::Run() {
       recorder_.Record(input_, {static_cast<float>(view.w), static_cast<float>(view.h)});
       runner.Frame(Runner::kHeadlessFrameSeconds);  // the frame time a replay uses
     } else {
-      runner.Frame(now - last);
+      runner.Frame(display_.FrameSeconds(now - last, renderer_.VsyncActive()));
     }
     last = now;
     render.Draw(renderer_, sdlInput_.TouchControlsShown() ? &sdlInput_.Touch().Controls() : nullptr);
