@@ -7,18 +7,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Base64.h"
+
 namespace tr::tiled {
 
 namespace {
-
-int Base64Value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
@@ -90,31 +83,8 @@ std::vector<uint8_t> Unzstd(const std::vector<uint8_t>& data, size_t expectedSiz
 
 std::vector<uint8_t> DecodeBase64(std::string_view text) {
   std::vector<uint8_t> out;
-  out.reserve(text.size() / 4 * 3);
-  uint32_t acc = 0;
-  int bits = 0, padding = 0;
-  size_t symbols = 0;
-  for (char c : text) {
-    if (IsSpace(c)) continue;
-    if (c == '=') {
-      ++padding;
-      ++symbols;
-      continue;
-    }
-    int v = Base64Value(c);
-    if (v < 0) throw std::runtime_error(std::string("bad base64: unexpected character '") + c + "'");
-    if (padding) throw std::runtime_error("bad base64: data after the '=' padding");
-    acc = (acc << 6) | static_cast<uint32_t>(v);
-    bits += 6;
-    ++symbols;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<uint8_t>(acc >> bits));
-      acc &= (1u << bits) - 1;
-    }
-  }
-  if (padding > 2 || (padding && symbols % 4 != 0) || (symbols - padding) % 4 == 1)
-    throw std::runtime_error("bad base64: truncated data");
+  std::string error;
+  if (!tr::DecodeBase64(text, out, error)) throw std::runtime_error(error);
   return out;
 }
 
