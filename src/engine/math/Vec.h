@@ -38,6 +38,13 @@ struct Vec3 {
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
+// A rotation as a quaternion (x, y, z, w); the default is no rotation. Transforms keep
+// Euler angles; this type carries rotations that are stored or exchanged as four numbers.
+struct Quaternion {
+  float x = 0, y = 0, z = 0, w = 1;
+  constexpr bool operator==(const Quaternion&) const = default;
+};
+
 // Colour with float channels in 0..1, as materials and sprite tints use it.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
