@@ -1,16 +1,10 @@
-#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "app/Commands.h"
-#include "engine/core/Log.h"
-#include "engine/prefs/SqlitePrefStore.h"
-#include "support/common/TempFolder.h"
+#include "PrefsCliFixture.h"
 
 namespace fs = std::filesystem;
 using tr::PrefEntry;
@@ -18,57 +12,7 @@ using tr::PrefType;
 
 namespace {
 
-struct CliResult {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-class PrefsCommandTest : public ::testing::Test {
- protected:
-
-  // Runs `tilerun --prefs <store> prefs ARGS...` in-process, as main() would.
-  CliResult Run(std::vector<std::string> args, bool prefsFirst = true) {
-    std::vector<std::string> argv = {"tilerun"};
-    if (prefsFirst) argv.insert(argv.end(), {"--prefs", path_});
-    argv.push_back("prefs");
-    argv.insert(argv.end(), args.begin(), args.end());
-    if (!prefsFirst) argv.insert(argv.end(), {"--prefs", path_});
-    std::vector<char*> raw;
-    for (std::string& a : argv) raw.push_back(a.data());
-
-    CLI::App app{"test", "tilerun"};
-    tr::app::GlobalOptions g;
-    app.add_option("--prefs", g.prefsPath);
-    app.add_flag("--json", g.json);
-    tr::app::Command command = tr::app::AddPrefsCommand(app, g);
-
-    std::ostringstream out, err;
-    auto* oldOut = std::cout.rdbuf(out.rdbuf());
-    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-    int code;
-    try {
-      app.parse(static_cast<int>(raw.size()), raw.data());
-      code = command.run();
-    } catch (const CLI::ParseError& e) {
-      code = app.exit(e, out, err);
-    }
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    return {code, out.str(), err.str()};
-  }
-
-  std::vector<PrefEntry> Stored() {
-    tr::SqlitePrefStore::Options o;
-    o.readOnly = true;
-    return tr::SqlitePrefStore(path_, o).Entries();
-  }
-
-  tr::test::TempFolder temp_{"prefs-cli"};
-  fs::path dir_ = temp_.path();
-  std::string path_ = (dir_ / "prefs.db").string();
-  tr::LogCapture log_;
-};
+using PrefsCommandTest = PrefsCliTest;
 
 TEST_F(PrefsCommandTest, SetStoresTheTypeTheValueAsksFor) {
   struct Case {
