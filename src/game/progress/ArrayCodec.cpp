@@ -35,9 +35,49 @@ float GetFloat(const uint8_t*& p) {
   return v;
 }
 
-// Each numeric element kind: its tag, its four-byte components and their order.
+// The vector kinds: their tag and their float members in stored order.
 template <class T>
-struct Numeric;
+struct Members;
+
+template <>
+struct Members<Vec2> {
+  static constexpr ArrayType tag = ArrayType::Vector2;
+  static constexpr float Vec2::*list[] = {&Vec2::x, &Vec2::y};
+};
+
+template <>
+struct Members<Vec3> {
+  static constexpr ArrayType tag = ArrayType::Vector3;
+  static constexpr float Vec3::*list[] = {&Vec3::x, &Vec3::y, &Vec3::z};
+};
+
+template <>
+struct Members<Quaternion> {
+  static constexpr ArrayType tag = ArrayType::Quaternion;
+  static constexpr float Quaternion::*list[] = {&Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w};
+};
+
+template <>
+struct Members<Color> {
+  static constexpr ArrayType tag = ArrayType::Color;
+  static constexpr float Color::*list[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+};
+
+// Each numeric element kind: its tag and its four-byte components in order. The
+// primary template serves the vector kinds.
+template <class T>
+struct Numeric {
+  static constexpr ArrayType tag = Members<T>::tag;
+  static constexpr size_t components = std::size(Members<T>::list);
+  static void Write(uint8_t*& p, const T& v) {
+    for (float T::*m : Members<T>::list) PutFloat(p, v.*m);
+  }
+  static T Read(const uint8_t*& p) {
+    T v;
+    for (float T::*m : Members<T>::list) v.*m = GetFloat(p);
+    return v;
+  }
+};
 
 template <>
 struct Numeric<float> {
@@ -59,80 +99,6 @@ struct Numeric<int> {
     int v = static_cast<int>(GetU32(p));
     p += 4;
     return v;
-  }
-};
-
-template <>
-struct Numeric<Vec2> {
-  static constexpr ArrayType tag = ArrayType::Vector2;
-  static constexpr size_t components = 2;
-  static void Write(uint8_t*& p, Vec2 v) {
-    PutFloat(p, v.x);
-    PutFloat(p, v.y);
-  }
-  static Vec2 Read(const uint8_t*& p) {
-    Vec2 v;
-    v.x = GetFloat(p);
-    v.y = GetFloat(p);
-    return v;
-  }
-};
-
-template <>
-struct Numeric<Vec3> {
-  static constexpr ArrayType tag = ArrayType::Vector3;
-  static constexpr size_t components = 3;
-  static void Write(uint8_t*& p, Vec3 v) {
-    PutFloat(p, v.x);
-    PutFloat(p, v.y);
-    PutFloat(p, v.z);
-  }
-  static Vec3 Read(const uint8_t*& p) {
-    Vec3 v;
-    v.x = GetFloat(p);
-    v.y = GetFloat(p);
-    v.z = GetFloat(p);
-    return v;
-  }
-};
-
-template <>
-struct Numeric<Quaternion> {
-  static constexpr ArrayType tag = ArrayType::Quaternion;
-  static constexpr size_t components = 4;
-  static void Write(uint8_t*& p, Quaternion q) {
-    PutFloat(p, q.x);
-    PutFloat(p, q.y);
-    PutFloat(p, q.z);
-    PutFloat(p, q.w);
-  }
-  static Quaternion Read(const uint8_t*& p) {
-    Quaternion q;
-    q.x = GetFloat(p);
-    q.y = GetFloat(p);
-    q.z = GetFloat(p);
-    q.w = GetFloat(p);
-    return q;
-  }
-};
-
-template <>
-struct Numeric<Color> {
-  static constexpr ArrayType tag = ArrayType::Color;
-  static constexpr size_t components = 4;
-  static void Write(uint8_t*& p, Color c) {
-    PutFloat(p, c.r);
-    PutFloat(p, c.g);
-    PutFloat(p, c.b);
-    PutFloat(p, c.a);
-  }
-  static Color Read(const uint8_t*& p) {
-    Color c;
-    c.r = GetFloat(p);
-    c.g = GetFloat(p);
-    c.b = GetFloat(p);
-    c.a = GetFloat(p);
-    return c;
   }
 };
 
@@ -340,24 +306,18 @@ template DecodedArray<Color> ArrayCodec::Decode<Color>(std::string_view, std::st
 
 template <class T>
 std::vector<float> ArrayCodec::ToFloats(const T& value) {
-  // The component order of the element kind is the order of the single value's floats.
-  std::vector<uint8_t> bytes(4 * Numeric<T>::components);
-  uint8_t* w = bytes.data();
-  Numeric<T>::Write(w, value);
-  std::vector<float> floats(Numeric<T>::components);
-  const uint8_t* r = bytes.data();
-  for (float& f : floats) f = GetFloat(r);
+  std::vector<float> floats;
+  for (float T::*m : Members<T>::list) floats.push_back(value.*m);
   return floats;
 }
 
 template <class T>
 std::optional<T> ArrayCodec::FromFloats(const std::vector<float>& floats) {
-  if (floats.size() < Numeric<T>::components) return std::nullopt;
-  std::vector<uint8_t> bytes(4 * Numeric<T>::components);
-  uint8_t* w = bytes.data();
-  for (size_t i = 0; i < Numeric<T>::components; ++i) PutFloat(w, floats[i]);
-  const uint8_t* r = bytes.data();
-  return Numeric<T>::Read(r);
+  if (floats.size() < std::size(Members<T>::list)) return std::nullopt;
+  T value;
+  size_t i = 0;
+  for (float T::*m : Members<T>::list) value.*m = floats[i++];
+  return value;
 }
 
 template std::vector<float> ArrayCodec::ToFloats<Vec2>(const Vec2&);
