@@ -6,16 +6,19 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Base64Value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+// What each byte is in Base64 text: a symbol's value (0-63), or one of these.
+constexpr uint8_t kSpace = 64, kPad = 65, kBad = 255;
 
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+struct DecodeTable {
+  uint8_t value[256];
+  constexpr DecodeTable() : value() {
+    for (uint8_t& v : value) v = kBad;
+    for (int i = 0; i < 64; ++i) value[static_cast<uint8_t>(kAlphabet[i])] = static_cast<uint8_t>(i);
+    for (char c : {' ', '\n', '\r', '\t'}) value[static_cast<uint8_t>(c)] = kSpace;
+    value[static_cast<uint8_t>('=')] = kPad;
+  }
+};
+constexpr DecodeTable kDecode;
 
 }  // namespace
 
@@ -48,40 +51,39 @@ std::string EncodeBase64(const uint8_t* data, size_t size) {
 }
 
 bool DecodeBase64(std::string_view text, std::vector<uint8_t>& out, std::string& error) {
-  out.clear();
-  out.reserve(text.size() / 4 * 3);
+  out.resize(text.size() / 4 * 3 + 3);  // at most three bytes for every four symbols
+  uint8_t* o = out.data();
   uint32_t acc = 0;
   int bits = 0, padding = 0;
   size_t symbols = 0;
   for (char c : text) {
-    if (IsSpace(c)) continue;
-    if (c == '=') {
+    const uint8_t v = kDecode.value[static_cast<uint8_t>(c)];
+    if (v < 64) {
+      if (padding) {
+        error = "bad base64: data after the '=' padding";
+        return false;
+      }
+      acc = (acc << 6) | v;
+      bits += 6;
+      ++symbols;
+      if (bits >= 8) {
+        bits -= 8;
+        *o++ = static_cast<uint8_t>(acc >> bits);
+        acc &= (1u << bits) - 1;
+      }
+    } else if (v == kPad) {
       ++padding;
       ++symbols;
-      continue;
-    }
-    int v = Base64Value(c);
-    if (v < 0) {
+    } else if (v != kSpace) {
       error = std::string("bad base64: unexpected character '") + c + "'";
       return false;
-    }
-    if (padding) {
-      error = "bad base64: data after the '=' padding";
-      return false;
-    }
-    acc = (acc << 6) | static_cast<uint32_t>(v);
-    bits += 6;
-    ++symbols;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<uint8_t>(acc >> bits));
-      acc &= (1u << bits) - 1;
     }
   }
   if (padding > 2 || (padding && symbols % 4 != 0) || (symbols - padding) % 4 == 1) {
     error = "bad base64: truncated data";
     return false;
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   return true;
 }
 
