@@ -1,7 +1,6 @@
 // Every typed value through the real SQLite store: written, flushed, the store closed,
 // and read back by a new store on the same file, as after a restart of the game.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "game/progress/SaveLevel.h"
+#include "support/common/TempFolder.h"
 
 namespace fs = std::filesystem;
 using tr::Color;
@@ -29,13 +29,6 @@ namespace {
 
 class SaveLevelStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tilerun-save-level-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::unique_ptr<SqlitePrefStore> Open(bool readOnly = false) {
     SqlitePrefStore::Options o;
     o.autoFlushInterval = std::chrono::milliseconds(0);
@@ -43,7 +36,8 @@ class SaveLevelStoreTest : public ::testing::Test {
     return std::make_unique<SqlitePrefStore>((dir_ / "prefs.db").string(), o);
   }
 
-  fs::path dir_;
+  tr::test::TempFolder temp_{"save-level"};
+  fs::path dir_ = temp_.path();
   tr::LogCapture log_;
 };
 
