@@ -2,11 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Runner.h"
 #include "engine/core/TemplateStore.h"
 
@@ -26,7 +26,7 @@ class Mover : public Behaviour {
   }
   void FixedUpdate() override { counter += 1; }
   int counter = 0;
-  static void DeclareFields(FieldList<Mover>& f) { f.Add("speed", &Mover::speed); }
+  static void DeclareFields(FieldList<Mover>& f) { TR_FIELD(f, speed); }
 };
 
 class Blinker : public Behaviour {
@@ -76,7 +76,7 @@ BENCHMARK(BM_FrameWithRoutines)->Arg(1000);
 void BM_InstantiateAndDestroy(benchmark::State& state) {
   LogCapture quiet;
   Engine engine;
-  ComponentRegistry::Instance().Register<Mover>("Mover");
+  TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), Mover);
   engine.templates().AddFromText("Coin", R"({"name": "Coin", "components": [{"type": "Mover", "speed": 2},
       {"type": "SpriteRenderer", "sprite": "items:coin_0"}],
       "children": [{"name": "A"}, {"name": "B", "components": [{"type": "Animator", "bools": ["Die"]}]}]})");

@@ -1,6 +1,6 @@
 #include "game/GameComponents.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "game/GameManager.h"
@@ -37,58 +37,53 @@
 #include "game/services/RatePrompt.h"
 #include "game/services/ReviewRequest.h"
 #include "engine/ads/AdComponents.h"
-#include "kit/AudioManager.h"
 #include "kit/KitComponents.h"
 
 namespace tr::game {
 
 void RegisterGameComponents() {
-  static const bool once = [] {
-    // The layers below first: game scenes name their components too.
-    RegisterPhysicsComponents();
-    ui::RegisterUIComponents();
-    kit::RegisterKitComponents();
-    auto& r = ComponentRegistry::Instance();
-    r.Register<GameManager>("GameManager");
-    r.Register<LevelManager>("LevelManager");
-    r.Register<LevelLoad>("LevelLoad");
-    r.Register<MovingPlatform>("MovingPlatform");
-    r.Register<BackgroundManager>("BackgroundManager");
-    r.Register<ScaleBackground>("ScaleBackground");
-    RegisterPlayComponents();
-    r.Register<Water>("Water");
-    r.Register<SurfaceModifier>("SurfaceModifier");
-    r.Register<OneShotEffect>("OneShotEffect");  // splashes: only templates name it
-    // The HUD, the level's start banner and finish, the end scenes' count-downs.
-    r.Register<IncludeTemplate>("IncludeTemplate");
-    r.Register<UIManager>("UIManager");
-    r.Register<OpenGame>("OpenGame");
-    r.Register<Finish>("Finish");
-    r.Register<CastleGate>("CastleGate");
-    r.Register<GameEnd>("GameEnd");
-    r.Register<DoorWin>("DoorWin");
-    r.Register<GameOverTimer>("GameOverTimer");
-    r.Register<WinTimer>("WinTimer");
-    r.Register<TextTimer>("TextTimer");
-    r.Register<ButtonTimer>("ButtonTimer");
-    // The home screen, its level panel, advertising and the service hooks.
-    ads::RegisterAdComponents();
-    if (!r.Find("AudioManager")) r.Register<kit::AudioManager>("AudioManager");  // the home screen's sound board
-    r.Register<HomeManager>("HomeManager");
-    r.Register<SoundPlay>("SoundPlay");
-    r.Register<MoreGame>("MoreGame");
-    r.Register<LevelPanel>("LevelPanel");
-    r.Register<Admobs>("Admobs");
-    r.Register<AdmobBanner>("AdmobBanner");
-    r.Register<AdsLoad>("AdsLoad");
-    r.Register<Adview>("Adview");
-    r.Register<FireBaseManager>("FireBaseManager");
-    r.Register<ReviewRequest>("ReviewRequest");
-    r.Register<BannerDestroy>("BannerDestroy");
-    r.Register<RatePrompt>("RatePrompt");
-    return true;
-  }();
-  (void)once;
+  // The layers below first: game scenes name their components too.
+  RegisterPhysicsComponents();
+  ui::RegisterUIComponents();
+  kit::RegisterKitComponents();
+  auto& r = ComponentRegistry::Instance();
+  TR_REGISTER_COMPONENT(r, GameManager);
+  TR_REGISTER_COMPONENT(r, LevelManager);
+  TR_REGISTER_COMPONENT(r, LevelLoad);
+  TR_REGISTER_COMPONENT(r, MovingPlatform);
+  TR_REGISTER_COMPONENT(r, BackgroundManager);
+  TR_REGISTER_COMPONENT(r, ScaleBackground);
+  RegisterPlayComponents();
+  TR_REGISTER_COMPONENT(r, Water);
+  TR_REGISTER_COMPONENT(r, SurfaceModifier);
+  TR_REGISTER_COMPONENT(r, OneShotEffect);  // splashes: only templates name it
+  // The HUD, the level's start banner and finish, the end scenes' count-downs.
+  TR_REGISTER_COMPONENT(r, IncludeTemplate);
+  TR_REGISTER_COMPONENT(r, UIManager);
+  TR_REGISTER_COMPONENT(r, OpenGame);
+  TR_REGISTER_COMPONENT(r, Finish);
+  TR_REGISTER_COMPONENT(r, CastleGate);
+  TR_REGISTER_COMPONENT(r, GameEnd);
+  TR_REGISTER_COMPONENT(r, DoorWin);
+  TR_REGISTER_COMPONENT(r, GameOverTimer);
+  TR_REGISTER_COMPONENT(r, WinTimer);
+  TR_REGISTER_COMPONENT(r, TextTimer);
+  TR_REGISTER_COMPONENT(r, ButtonTimer);
+  // The home screen, its level panel, advertising and the service hooks (the home screen's
+  // sound board is the kit's AudioManager, registered with the kit).
+  ads::RegisterAdComponents();
+  TR_REGISTER_COMPONENT(r, HomeManager);
+  TR_REGISTER_COMPONENT(r, SoundPlay);
+  TR_REGISTER_COMPONENT(r, MoreGame);
+  TR_REGISTER_COMPONENT(r, LevelPanel);
+  TR_REGISTER_COMPONENT(r, Admobs);
+  TR_REGISTER_COMPONENT(r, AdmobBanner);
+  TR_REGISTER_COMPONENT(r, AdsLoad);
+  TR_REGISTER_COMPONENT(r, Adview);
+  TR_REGISTER_COMPONENT(r, FireBaseManager);
+  TR_REGISTER_COMPONENT(r, ReviewRequest);
+  TR_REGISTER_COMPONENT(r, BannerDestroy);
+  TR_REGISTER_COMPONENT(r, RatePrompt);
 }
 
 }  // namespace tr::game

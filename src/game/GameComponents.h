@@ -1,7 +1,7 @@
 #pragma once
-// Registers every component of the game layer by name (a static library drops object
-// files no code refers to, and scenes name components no code mentions). Call it at
-// start-up, after the engine's and the kit's own registrations; safe to call twice.
+// Registers every component of the game layer by name, and first those of the layers
+// below it (physics, UI, kit, ads), so scenes and templates can name them. Call it at
+// start-up; safe to call twice.
 
 namespace tr::game {
 

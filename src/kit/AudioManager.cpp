@@ -12,27 +12,27 @@ Ref<AudioManager> AudioManager::Instance;
 AudioManager::~AudioManager() { CharacterSounds::Unregister(this); }
 
 void AudioManager::DeclareFields(FieldList<AudioManager>& f) {
-  f.Add("coinClip", &AudioManager::coinClip);
-  f.Add("powerUpClip", &AudioManager::powerUpClip);
-  f.Add("goDownClip", &AudioManager::goDownClip);
-  f.Add("killClip", &AudioManager::killClip);
-  f.Add("stompClip", &AudioManager::stompClip);
-  f.Add("strongJumpClip", &AudioManager::strongJumpClip);
-  f.Add("enemyShootClip", &AudioManager::enemyShootClip);
-  f.Add("shootClip", &AudioManager::shootClip);
-  f.Add("finishLevelClip", &AudioManager::finishLevelClip);
-  f.Add("outOfTimeClip", &AudioManager::outOfTimeClip);
-  f.Add("bumpClip", &AudioManager::bumpClip);
-  f.Add("breakClip", &AudioManager::breakClip);
-  f.Add("mainMusic", &AudioManager::mainMusic);
-  f.Add("bonusMusic", &AudioManager::bonusMusic);
-  f.Add("volume", &AudioManager::volume);
-  f.Add("musicVolume", &AudioManager::musicVolume);
-  f.Add("playMusicOnStart", &AudioManager::playMusicOnStart);
-  f.Method("OffSound", &AudioManager::OffSound);
-  f.Method("OnSound", &AudioManager::OnSound);
-  f.Method("PlayMainMusic", &AudioManager::PlayMainMusic);
-  f.Method("PlayBonusMusic", &AudioManager::PlayBonusMusic);
+  TR_FIELD(f, coinClip);
+  TR_FIELD(f, powerUpClip);
+  TR_FIELD(f, goDownClip);
+  TR_FIELD(f, killClip);
+  TR_FIELD(f, stompClip);
+  TR_FIELD(f, strongJumpClip);
+  TR_FIELD(f, enemyShootClip);
+  TR_FIELD(f, shootClip);
+  TR_FIELD(f, finishLevelClip);
+  TR_FIELD(f, outOfTimeClip);
+  TR_FIELD(f, bumpClip);
+  TR_FIELD(f, breakClip);
+  TR_FIELD(f, mainMusic);
+  TR_FIELD(f, bonusMusic);
+  TR_FIELD(f, volume);
+  TR_FIELD(f, musicVolume);
+  TR_FIELD(f, playMusicOnStart);
+  TR_METHOD(f, OffSound);
+  TR_METHOD(f, OnSound);
+  TR_METHOD(f, PlayMainMusic);
+  TR_METHOD(f, PlayBonusMusic);
 }
 
 // --- One board for the whole run ---------------------------------------------------------

@@ -33,23 +33,23 @@ void SetItemLive(GameObject& item, bool live) {
 }  // namespace
 
 void Block::DeclareFields(FieldList<Block>& f) {
-  f.Enum("currentBlockType", &Block::currentBlockType, {"DESTROYABLE_BLOCK", "BONUS_BLOCK"});
-  f.Enum("currentBlockSpriteType", &Block::currentBlockSpriteType, {"TYPE_0", "TYPE_1", "TYPE_2"});
-  f.Enum("currentItemGenerateType", &Block::currentItemGenerateType, {"NONE", "COIN", "STAR", "MUSHROOM", "FLOWER"});
-  f.Add("CoinEffect", &Block::CoinEffect);
-  f.Add("MushroomItem", &Block::MushroomItem);
-  f.Add("StarItem", &Block::StarItem);
-  f.Add("FlowerItem", &Block::FlowerItem);
-  f.Add("BreakEffect", &Block::BreakEffect);
-  f.Add("SpriteAtlas", &Block::SpriteAtlas);
-  f.Add("LookPrefix", &Block::LookPrefix);
-  f.Add("UsedFrame", &Block::UsedFrame);
-  f.Add("BumpHeight", &Block::BumpHeight);
-  f.Add("BumpTime", &Block::BumpTime);
-  f.Add("CoinHeight", &Block::CoinHeight);
-  f.Add("CoinTime", &Block::CoinTime);
-  f.Add("ItemRiseTime", &Block::ItemRiseTime);
-  f.Add("_used", &Block::_used);
+  TR_ENUM(f, currentBlockType, "DESTROYABLE_BLOCK", "BONUS_BLOCK");
+  TR_ENUM(f, currentBlockSpriteType, "TYPE_0", "TYPE_1", "TYPE_2");
+  TR_ENUM(f, currentItemGenerateType, "NONE", "COIN", "STAR", "MUSHROOM", "FLOWER");
+  TR_FIELD(f, CoinEffect);
+  TR_FIELD(f, MushroomItem);
+  TR_FIELD(f, StarItem);
+  TR_FIELD(f, FlowerItem);
+  TR_FIELD(f, BreakEffect);
+  TR_FIELD(f, SpriteAtlas);
+  TR_FIELD(f, LookPrefix);
+  TR_FIELD(f, UsedFrame);
+  TR_FIELD(f, BumpHeight);
+  TR_FIELD(f, BumpTime);
+  TR_FIELD(f, CoinHeight);
+  TR_FIELD(f, CoinTime);
+  TR_FIELD(f, ItemRiseTime);
+  TR_FIELD(f, _used);
 }
 
 void Block::Awake() { sprite_ = GetComponent<SpriteRenderer>(); }

@@ -1,8 +1,8 @@
 #include "kit/ButtonActivated.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/KitPhysics.h"
@@ -10,12 +10,12 @@
 namespace tr::kit {
 
 void ButtonActivated::DeclareFields(FieldList<ButtonActivated>& f) {
-  f.Add("target", &ButtonActivated::target);
-  f.Add("component", &ButtonActivated::component);
-  f.Add("method", &ButtonActivated::method);
-  f.Add("ActivationLimit", &ButtonActivated::ActivationLimit);
-  f.Add("activations", &ButtonActivated::activations);
-  f.Method("TriggerButtonAction", &ButtonActivated::TriggerButtonAction);
+  TR_FIELD(f, target);
+  TR_FIELD(f, component);
+  TR_FIELD(f, method);
+  TR_FIELD(f, ActivationLimit);
+  TR_FIELD(f, activations);
+  TR_METHOD(f, TriggerButtonAction);
 }
 
 void ButtonActivated::TriggerButtonAction() {

@@ -10,7 +10,6 @@
 #include "engine/core/components/Animator.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "kit/CharacterController2D.h"
-#include "kit/RecordFields.h"
 
 namespace tr::kit {
 
@@ -23,25 +22,25 @@ float FrameDelta() { return Engine::Current().time.deltaTime(); }
 }  // namespace
 
 void CharacterBehavior::DeclareFields(FieldList<CharacterBehavior>& f) {
-  AddRecordFields(f, "DefaultBehaviorParameters", &CharacterBehavior::DefaultBehaviorParameters);
-  AddRecordFields(f, "Permissions", &CharacterBehavior::Permissions);
-  f.Enum("currentState", &CharacterBehavior::currentState, {"NORMAL", "MUSHROOM", "FLOWER"});
-  f.Add("hasShield", &CharacterBehavior::hasShield);
-  f.Add("hidenState", &CharacterBehavior::hidenState);
-  f.Add("Health", &CharacterBehavior::Health);
-  f.Add("IsFacingRight", &CharacterBehavior::IsFacingRight);
-  f.Add("HurtEffect", &CharacterBehavior::HurtEffect);
-  f.Add("SpriteAtlas", &CharacterBehavior::SpriteAtlas);
-  f.Add("CharacterPrefix", &CharacterBehavior::CharacterPrefix);
-  f.Add("SmallSize", &CharacterBehavior::SmallSize);
-  f.Add("GrownSize", &CharacterBehavior::GrownSize);
-  f.Add("CoyoteTime", &CharacterBehavior::CoyoteTime);
-  f.Add("JumpBufferTime", &CharacterBehavior::JumpBufferTime);
-  f.Method("RunStart", &CharacterBehavior::RunStart);
-  f.Method("RunStop", &CharacterBehavior::RunStop);
-  f.Method("JumpStart", &CharacterBehavior::JumpStart);
-  f.Method("JumpStop", &CharacterBehavior::JumpStop);
-  f.Method("GoEnter", &CharacterBehavior::GoEnter);
+  TR_FIELD(f, DefaultBehaviorParameters);
+  TR_FIELD(f, Permissions);
+  TR_ENUM(f, currentState, "NORMAL", "MUSHROOM", "FLOWER");
+  TR_FIELD(f, hasShield);
+  TR_FIELD(f, hidenState);
+  TR_FIELD(f, Health);
+  TR_FIELD(f, IsFacingRight);
+  TR_FIELD(f, HurtEffect);
+  TR_FIELD(f, SpriteAtlas);
+  TR_FIELD(f, CharacterPrefix);
+  TR_FIELD(f, SmallSize);
+  TR_FIELD(f, GrownSize);
+  TR_FIELD(f, CoyoteTime);
+  TR_FIELD(f, JumpBufferTime);
+  TR_METHOD(f, RunStart);
+  TR_METHOD(f, RunStop);
+  TR_METHOD(f, JumpStart);
+  TR_METHOD(f, JumpStop);
+  TR_METHOD(f, GoEnter);
 }
 
 // --- Lifecycle ---------------------------------------------------------------------------

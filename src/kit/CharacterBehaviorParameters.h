@@ -4,6 +4,11 @@
 #include "engine/math/Vec.h"
 #include "kit/JumpBehavior.h"
 
+namespace tr {
+template <class T>
+class FieldList;  // engine/core/Reflection.h
+}  // namespace tr
+
 namespace tr::kit {
 
 struct CharacterBehaviorParameters {
@@ -28,31 +33,7 @@ struct CharacterBehaviorParameters {
   float DanglingRaycastLength = 2;
   int MaxHealth = 100;
 
-  template <class V>
-  static void VisitFields(V& v) {
-    using P = CharacterBehaviorParameters;
-    v("SmoothMovement", &P::SmoothMovement);
-    v("UseDefaultAnimation", &P::UseDefaultAnimation);
-    v("JumpHeight", &P::JumpHeight);
-    v("JumpMinimumAirTime", &P::JumpMinimumAirTime);
-    v("NumberOfJumps", &P::NumberOfJumps);
-    v.Enum("JumpRestrictions", &P::JumpRestrictions,
-           {"CanJumpOnGround", "CanJumpAnywhere", "CantJump", "CanJumpAnywhereAnyNumberOfTimes"});
-    v("JumpIsProportionalToThePressTime", &P::JumpIsProportionalToThePressTime);
-    v("MovementSpeed", &P::MovementSpeed);
-    v("CrouchSpeed", &P::CrouchSpeed);
-    v("WalkSpeed", &P::WalkSpeed);
-    v("RunSpeed", &P::RunSpeed);
-    v("LadderSpeed", &P::LadderSpeed);
-    v("DashDuration", &P::DashDuration);
-    v("DashForce", &P::DashForce);
-    v("DashCooldown", &P::DashCooldown);
-    v("WallJumpForce", &P::WallJumpForce);
-    v("WallClingingSlowFactor", &P::WallClingingSlowFactor);
-    v("DanglingRaycastOrigin", &P::DanglingRaycastOrigin);
-    v("DanglingRaycastLength", &P::DanglingRaycastLength);
-    v("MaxHealth", &P::MaxHealth);
-  }
+  static void DeclareFields(FieldList<CharacterBehaviorParameters>& f);
 };
 
 }  // namespace tr::kit

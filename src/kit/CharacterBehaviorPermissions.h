@@ -1,5 +1,10 @@
 #pragma once
 // Which abilities the character has. Every ability is on unless the template turns it off.
+namespace tr {
+template <class T>
+class FieldList;  // engine/core/Reflection.h
+}  // namespace tr
+
 namespace tr::kit {
 
 struct CharacterBehaviorPermissions {
@@ -14,20 +19,7 @@ struct CharacterBehaviorPermissions {
   bool MeleeAttackEnabled = true;
   bool DanglingEnabled = true;
 
-  template <class V>
-  static void VisitFields(V& v) {
-    using P = CharacterBehaviorPermissions;
-    v("RunEnabled", &P::RunEnabled);
-    v("DashEnabled", &P::DashEnabled);
-    v("JetpackEnabled", &P::JetpackEnabled);
-    v("JumpEnabled", &P::JumpEnabled);
-    v("CrouchEnabled", &P::CrouchEnabled);
-    v("ShootEnabled", &P::ShootEnabled);
-    v("WallJumpEnabled", &P::WallJumpEnabled);
-    v("WallClingingEnabled", &P::WallClingingEnabled);
-    v("MeleeAttackEnabled", &P::MeleeAttackEnabled);
-    v("DanglingEnabled", &P::DanglingEnabled);
-  }
+  static void DeclareFields(FieldList<CharacterBehaviorPermissions>& f);
 };
 
 }  // namespace tr::kit

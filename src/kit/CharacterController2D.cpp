@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
-#include "kit/RecordFields.h"
 #include "kit/SurfaceFriction.h"
 
 namespace tr::kit {
@@ -31,8 +30,8 @@ int RayCount(float length) {
 }  // namespace
 
 void CharacterController2D::DeclareFields(FieldList<CharacterController2D>& f) {
-  AddRecordFields(f, "DefaultParameters", &CharacterController2D::DefaultParameters);
-  AddLayerMaskField(f, "PlatformMask", &CharacterController2D::PlatformMask);
+  TR_FIELD(f, DefaultParameters);
+  TR_FIELD(f, PlatformMask);
 }
 
 LayerMask CharacterController2D::DefaultPlatformMask() {

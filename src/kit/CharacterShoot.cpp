@@ -11,12 +11,12 @@
 namespace tr::kit {
 
 void CharacterShoot::DeclareFields(FieldList<CharacterShoot>& f) {
-  f.Add("Projectile", &CharacterShoot::Projectile);
-  f.Add("FireRate", &CharacterShoot::FireRate);
-  f.Add("ProjectileOffset", &CharacterShoot::ProjectileOffset);
-  f.Add("_fireTimer", &CharacterShoot::_fireTimer);
-  f.Method("ShootOnce", &CharacterShoot::ShootOnce);
-  f.Method("ShootStart", &CharacterShoot::ShootStart);
+  TR_FIELD(f, Projectile);
+  TR_FIELD(f, FireRate);
+  TR_FIELD(f, ProjectileOffset);
+  TR_FIELD(f, _fireTimer);
+  TR_METHOD(f, ShootOnce);
+  TR_METHOD(f, ShootStart);
 }
 
 void CharacterShoot::Awake() { character_ = GetComponent<CharacterBehavior>(); }

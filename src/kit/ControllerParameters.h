@@ -4,6 +4,11 @@
 // a body is inside them. Lengths in world units, times in seconds, angles in degrees.
 #include "engine/math/Vec.h"
 
+namespace tr {
+template <class T>
+class FieldList;  // engine/core/Reflection.h
+}  // namespace tr
+
 namespace tr::kit {
 
 struct ControllerParameters {
@@ -16,17 +21,7 @@ struct ControllerParameters {
   float Physics2DPushForce = 2;          // strength of that push
   bool DrawRaycastsInEditor = true;      // debug drawing of the rays
 
-  template <class V>
-  static void VisitFields(V& v) {
-    v("MaxVelocity", &ControllerParameters::MaxVelocity);
-    v("MaximumSlopeAngle", &ControllerParameters::MaximumSlopeAngle);
-    v("Gravity", &ControllerParameters::Gravity);
-    v("SpeedAccelerationOnGround", &ControllerParameters::SpeedAccelerationOnGround);
-    v("SpeedAccelerationInAir", &ControllerParameters::SpeedAccelerationInAir);
-    v("Physics2DInteraction", &ControllerParameters::Physics2DInteraction);
-    v("Physics2DPushForce", &ControllerParameters::Physics2DPushForce);
-    v("DrawRaycastsInEditor", &ControllerParameters::DrawRaycastsInEditor);
-  }
+  static void DeclareFields(FieldList<ControllerParameters>& f);
 };
 
 }  // namespace tr::kit

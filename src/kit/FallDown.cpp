@@ -8,8 +8,8 @@
 namespace tr::kit {
 
 void FallDown::DeclareFields(FieldList<FallDown>& f) {
-  f.Add("_isFalled", &FallDown::_isFalled);
-  f.Add("speedFall", &FallDown::speedFall);
+  TR_FIELD(f, _isFalled);
+  TR_FIELD(f, speedFall);
 }
 
 void FallDown::Update() {

@@ -5,7 +5,7 @@
 namespace tr::kit {
 
 void HiddenObject::DeclareFields(FieldList<HiddenObject>& f) {
-  f.Enum("currentType", &HiddenObject::currentType, {"ENTER", "EXIT"});
+  TR_ENUM(f, currentType, "ENTER", "EXIT");
 }
 
 }  // namespace tr::kit

@@ -1,9 +1,8 @@
-// The kit's components are registered here rather than in their own files: a static
-// library drops object files that no code refers to, and a template may name a component
-// that no code mentions.
+// The kit's components, by name, for the templates that use them (why a list: see
+// engine/core/ComponentRegistry.h).
 #include "kit/KitComponents.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 #include "kit/AudioManager.h"
 #include "kit/Block.h"
 #include "kit/ButtonActivated.h"
@@ -23,26 +22,22 @@
 namespace tr::kit {
 
 void RegisterKitComponents() {
-  static const bool once = [] {
-    auto& r = ComponentRegistry::Instance();
-    r.Register<CharacterController2D>("CharacterController2D");
-    r.Register<RaycastController2D>("RaycastController2D");
-    r.Register<CharacterBehavior>("CharacterBehavior");
-    r.Register<HiddenObject>("HiddenObject");
-    r.Register<Block>("Block");
-    r.Register<ControllerPhysicsVolume2D>("ControllerPhysicsVolume2D");
-    r.Register<WaterPhysicsVolume2D>("WaterPhysicsVolume2D");
-    r.Register<AudioManager>("AudioManager");
-    r.Register<SimpleWalk>("SimpleWalk");
-    r.Register<FallDown>("FallDown");
-    r.Register<ButtonActivated>("ButtonActivated");
-    r.Register<CharacterShoot>("CharacterShoot");
-    r.Register<Projectile>("Projectile");
-    r.Register<PlatformMotion>("PlatformMotion");
-    r.Register<PowerUp>("PowerUp");
-    return true;
-  }();
-  (void)once;
+  auto& r = ComponentRegistry::Instance();
+  TR_REGISTER_COMPONENT(r, CharacterController2D);
+  TR_REGISTER_COMPONENT(r, RaycastController2D);
+  TR_REGISTER_COMPONENT(r, CharacterBehavior);
+  TR_REGISTER_COMPONENT(r, HiddenObject);
+  TR_REGISTER_COMPONENT(r, Block);
+  TR_REGISTER_COMPONENT(r, ControllerPhysicsVolume2D);
+  TR_REGISTER_COMPONENT(r, WaterPhysicsVolume2D);
+  TR_REGISTER_COMPONENT(r, AudioManager);
+  TR_REGISTER_COMPONENT(r, SimpleWalk);
+  TR_REGISTER_COMPONENT(r, FallDown);
+  TR_REGISTER_COMPONENT(r, ButtonActivated);
+  TR_REGISTER_COMPONENT(r, CharacterShoot);
+  TR_REGISTER_COMPONENT(r, Projectile);
+  TR_REGISTER_COMPONENT(r, PlatformMotion);
+  TR_REGISTER_COMPONENT(r, PowerUp);
 }
 
 }  // namespace tr::kit

@@ -13,15 +13,15 @@
 namespace tr::kit {
 
 void PlatformMotion::DeclareFields(FieldList<PlatformMotion>& f) {
-  f.Enum("Mode", &PlatformMotion::Mode, {"PATH", "GRAVITY"});
-  f.Add("Points", &PlatformMotion::Points);
-  f.Add("Speed", &PlatformMotion::Speed);
-  f.Add("Loop", &PlatformMotion::Loop);
-  f.Add("PauseAtPoints", &PlatformMotion::PauseAtPoints);
-  f.Add("FallDelay", &PlatformMotion::FallDelay);
-  f.Add("FallGravity", &PlatformMotion::FallGravity);
-  f.Add("MaxFallSpeed", &PlatformMotion::MaxFallSpeed);
-  f.Add("KillHeight", &PlatformMotion::KillHeight);
+  TR_ENUM(f, Mode, "PATH", "GRAVITY");
+  TR_FIELD(f, Points);
+  TR_FIELD(f, Speed);
+  TR_FIELD(f, Loop);
+  TR_FIELD(f, PauseAtPoints);
+  TR_FIELD(f, FallDelay);
+  TR_FIELD(f, FallGravity);
+  TR_FIELD(f, MaxFallSpeed);
+  TR_FIELD(f, KillHeight);
 }
 
 // Start, not Awake: the spawner places the copy after its creation step.

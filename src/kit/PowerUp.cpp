@@ -8,7 +8,7 @@
 
 namespace tr::kit {
 
-void PowerUp::DeclareFields(FieldList<PowerUp>& f) { f.Enum("currentType", &PowerUp::currentType, {"MUSHROOM", "STAR"}); }
+void PowerUp::DeclareFields(FieldList<PowerUp>& f) { TR_ENUM(f, currentType, "MUSHROOM", "STAR"); }
 
 void PowerUp::OnTriggerEnter2D(Collider2D& other) {
   // Taken already this step (the player has more than one collider, say).

@@ -9,19 +9,18 @@
 #include "engine/core/Transform.h"
 #include "kit/CanTakeDamage.h"
 #include "kit/KitPhysics.h"
-#include "kit/RecordFields.h"
 
 namespace tr::kit {
 
 void Projectile::DeclareFields(FieldList<Projectile>& f) {
-  f.Add("Speed", &Projectile::Speed);
-  f.Add("Damage", &Projectile::Damage);
-  f.Add("LifeTime", &Projectile::LifeTime);
-  f.Add("Radius", &Projectile::Radius);
-  AddLayerMaskField(f, "HitMask", &Projectile::HitMask);
-  f.Add("HitEffect", &Projectile::HitEffect);
-  f.Add("Direction", &Projectile::Direction);
-  f.Add("Owner", &Projectile::Owner);
+  TR_FIELD(f, Speed);
+  TR_FIELD(f, Damage);
+  TR_FIELD(f, LifeTime);
+  TR_FIELD(f, Radius);
+  TR_FIELD(f, HitMask);
+  TR_FIELD(f, HitEffect);
+  TR_FIELD(f, Direction);
+  TR_FIELD(f, Owner);
 }
 
 LayerMask Projectile::DefaultHitMask() { return LayerMask::GetMask({"Platforms", "Enemies"}); }

@@ -9,12 +9,12 @@
 namespace tr::kit {
 
 void SimpleWalk::DeclareFields(FieldList<SimpleWalk>& f) {
-  f.Add("Speed", &SimpleWalk::Speed);
-  f.Add("currentSpeed", &SimpleWalk::currentSpeed);
-  f.Add("AvoidFalling", &SimpleWalk::AvoidFalling);
-  f.Add("_direction", &SimpleWalk::_direction);
-  f.Add("LedgeLookAhead", &SimpleWalk::LedgeLookAhead);
-  f.Add("FlipSprite", &SimpleWalk::FlipSprite);
+  TR_FIELD(f, Speed);
+  TR_FIELD(f, currentSpeed);
+  TR_FIELD(f, AvoidFalling);
+  TR_FIELD(f, _direction);
+  TR_FIELD(f, LedgeLookAhead);
+  TR_FIELD(f, FlipSprite);
 }
 
 void SimpleWalk::Awake() {

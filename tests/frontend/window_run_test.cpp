@@ -9,8 +9,8 @@
 
 #include "app/frontend/RunWindow.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
 #include "engine/platform/SystemServices.h"
 #include "support/common/TempFolder.h"
 
@@ -50,7 +50,7 @@ class WindowRunTest : public ::testing::Test {
     for (const char* name : {"Level", "Home"})
       dir.Write("scenes/" + std::string(name) + ".json",
                 R"({"objects": [{"name": "Driver", "components": [{"type": "WindowDriver"}]}]})");
-    static bool registered = ComponentRegistry::Instance().Register<WindowDriver>("WindowDriver");
+    static bool registered = TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), WindowDriver);
     (void)registered;
     WindowDriver::steps.clear();
   }

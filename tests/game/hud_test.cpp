@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/BackKey.h"
 #include "game/progress/PrefKeys.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/RaycastController2D.h"
@@ -16,13 +16,13 @@ class Door : public Behaviour {
  public:
   int opened = 0;
   void Open() { ++opened; }
-  static void DeclareFields(FieldList<Door>& f) { f.Method("Open", &Door::Open); }
+  static void DeclareFields(FieldList<Door>& f) { TR_METHOD(f, Open); }
 };
-TR_REGISTER_COMPONENT(Door);
 
 class ZoneTest : public ::testing::Test {
  protected:
   ZoneTest() {
+    TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), Door);
     world.Ground({0, -0.5f}, {40, 1});
     GameObject& z = world.Trigger({5, 1}, {2, 2}, "Lever");
     zone = &z.AddComponent<ButtonActivated>();

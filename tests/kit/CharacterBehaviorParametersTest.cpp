@@ -7,11 +7,11 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Dump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/TemplateStore.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "kit/CharacterBehavior.h"

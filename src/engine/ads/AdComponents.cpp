@@ -1,16 +1,12 @@
 #include "engine/ads/AdComponents.h"
 
 #include "engine/ads/AdCard.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace tr::ads {
 
 void RegisterAdComponents() {
-  static const bool once = [] {
-    ComponentRegistry::Instance().Register<AdCard>("AdCard");
-    return true;
-  }();
-  (void)once;
+  TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), AdCard);
 }
 
 }  // namespace tr::ads

@@ -13,8 +13,8 @@
 //   };
 //   // Foo.cpp
 //   #include "engine/core/Reflection.h"
-//   void Foo::DeclareFields(tr::FieldList<Foo>& f) { f.Add("speed", &Foo::speed); f.Add("target", &Foo::target); }
-//   TR_REGISTER_COMPONENT(Foo);
+//   void Foo::DeclareFields(tr::FieldList<Foo>& f) { TR_FIELD(f, speed); TR_FIELD(f, target); }
+//   // and its layer's registration function lists it: TR_REGISTER_COMPONENT(r, Foo);
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 

@@ -1,7 +1,6 @@
-// The engine's own components are registered here, from the Engine's constructor, rather
-// than with TR_REGISTER_COMPONENT in their files: a static library drops object files that
-// no code refers to, and a scene may name a Camera that no code mentions.
-#include "engine/core/Reflection.h"
+// The engine's own components, registered from the Engine's constructor (a scene may name
+// a Camera that no code mentions; see engine/core/ComponentRegistry.h).
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/components/Animator.h"
 #include "engine/core/components/AudioSource.h"
 #include "engine/core/components/Camera.h"
@@ -12,17 +11,13 @@
 namespace tr {
 
 void RegisterCoreComponents() {
-  static const bool once = [] {
-    auto& r = ComponentRegistry::Instance();
-    r.Register<Camera>("Camera");
-    r.Register<SpriteRenderer>("SpriteRenderer");
-    r.Register<MeshRenderer>("MeshRenderer");
-    r.Register<Animator>("Animator");
-    r.Register<AudioSource>("AudioSource");
-    r.Register<ParticleEffect>("ParticleEffect");
-    return true;
-  }();
-  (void)once;
+  auto& r = ComponentRegistry::Instance();
+  TR_REGISTER_COMPONENT(r, Camera);
+  TR_REGISTER_COMPONENT(r, SpriteRenderer);
+  TR_REGISTER_COMPONENT(r, MeshRenderer);
+  TR_REGISTER_COMPONENT(r, Animator);
+  TR_REGISTER_COMPONENT(r, AudioSource);
+  TR_REGISTER_COMPONENT(r, ParticleEffect);
 }
 
 }  // namespace tr

@@ -18,11 +18,16 @@ using RefResolver = std::function<GameObject*(const std::string&)>;
 // Reads one value of a declared type into dst. False with a reason when the JSON does not fit.
 bool ReadValue(const ValueType& type, const nlohmann::ordered_json& in, void* dst, const RefResolver& resolve,
                std::string* error);
-// Reads a whole field (a value or a list).
+// Reads a whole field (a value or a list) of a component, or of a record at `owner`.
 bool ReadField(const FieldInfo& field, Component& c, const nlohmann::ordered_json& in, const RefResolver& resolve,
+               std::string* error);
+bool ReadField(const FieldInfo& field, void* owner, const nlohmann::ordered_json& in, const RefResolver& resolve,
                std::string* error);
 nlohmann::ordered_json WriteValue(const ValueType& type, const void* src);
 nlohmann::ordered_json WriteField(const FieldInfo& field, const Component& c);
+nlohmann::ordered_json WriteField(const FieldInfo& field, const void* owner);
+// An object's layer: a name from the layer table, or its number 0..31.
+bool ReadLayer(const nlohmann::ordered_json& in, int* layer, std::string* error);
 
 nlohmann::ordered_json DumpObjectJson(const GameObject& go);
 nlohmann::ordered_json DumpSceneJson(const Scene& scene);

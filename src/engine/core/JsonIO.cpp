@@ -5,9 +5,12 @@
 #include <limits>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Dump.h"
 #include "engine/core/Json.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TemplateRef.h"
 
 namespace tr {
 
@@ -73,7 +76,82 @@ bool ReadHexColor(const std::string& s, Color* c) {
   *c = {ch[0], ch[1], ch[2], ch[3]};
   return true;
 }
+
+// The one place loading reaches the layer table.
+int LayerNamed(const std::string& name) { return LayerTable::Project().NameToLayer(name); }
+
+// "Nothing" names the empty mask, as in the layer table.
+bool ReadMaskName(const json& in, std::uint32_t* bits, std::string* error) {
+  if (!in.is_string()) return Fail(error, "expected a layer name");
+  const std::string name = in.get<std::string>();
+  if (name == "Nothing") return true;
+  const int layer = LayerNamed(name);
+  if (layer < 0) return Fail(error, "unknown layer \"" + name + "\"");
+  *bits |= 1u << layer;
+  return true;
+}
+
+// A mask: a layer name, a list of them, or (older files) the bit set as a number.
+bool ReadLayerMask(const json& in, std::uint32_t* out, std::string* error) {
+  std::uint32_t bits = 0;
+  if (in.is_number_integer()) {
+    const long long v = in.get<long long>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+      return Fail(error, "number out of the 32-bit range");
+    bits = static_cast<std::uint32_t>(static_cast<int>(v));
+  } else if (in.is_string()) {
+    if (!ReadMaskName(in, &bits, error)) return false;
+  } else if (in.is_array()) {
+    for (size_t i = 0; i < in.size(); ++i) {
+      std::string why;
+      if (!ReadMaskName(in[i], &bits, &why)) return Fail(error, "item " + std::to_string(i) + ": " + why);
+    }
+  } else {
+    return Fail(error, "expected a layer name, a list of layer names or a number");
+  }
+  *out = bits;
+  return true;
+}
+
+Object* FindTarget(const ValueType& type, GameObject& go) {
+  if (type.kind == FieldKind::ObjectRef) return &go;
+  for (const auto& c : go.components())
+    if (!c->IsDestroying() && type.accepts(*c)) return c.get();
+  return nullptr;
+}
+
+bool ReadRecord(const RecordType& record, const json& in, void* dst, const RefResolver& resolve,
+                std::string* error) {
+  if (!in.is_object()) return Fail(error, "expected an object of fields");
+  for (const auto& [key, value] : in.items()) {
+    const FieldInfo* f = record.Field(key);
+    if (!f) return Fail(error, "no field \"" + key + "\"");
+    std::string why;
+    if (!ReadField(*f, dst, value, resolve, &why)) return Fail(error, "field \"" + key + "\": " + why);
+  }
+  return true;
+}
+
+json WriteRecord(const RecordType& record, const void* src) {
+  json j = json::object();
+  for (const FieldInfo& f : record.fields) j[f.name] = WriteField(f, src);
+  return j;
+}
 }  // namespace
+
+bool ReadLayer(const json& in, int* layer, std::string* error) {
+  if (in.is_string()) {
+    const std::string name = in.get<std::string>();
+    const int found = LayerNamed(name);
+    if (found < 0) return Fail(error, "unknown layer \"" + name + "\"");
+    *layer = found;
+    return true;
+  }
+  if (!in.is_number_integer() || in.get<long long>() < 0 || in.get<long long>() > 31)
+    return Fail(error, "expected a layer name or a whole number 0..31");
+  *layer = in.get<int>();
+  return true;
+}
 
 bool ReadValue(const ValueType& type, const json& in, void* dst, const RefResolver& resolve, std::string* error) {
   static const char* const kXYZ[] = {"x", "y", "z"};
@@ -159,7 +237,7 @@ bool ReadValue(const ValueType& type, const json& in, void* dst, const RefResolv
       const std::string ref = in.get<std::string>();
       GameObject* go = resolve ? resolve(ref) : nullptr;
       if (!go) return Fail(error, "no object \"" + ref + "\"");
-      Object* target = type.findOn(*go);
+      Object* target = FindTarget(type, *go);
       if (!target) return Fail(error, "object \"" + ref + "\" has no component of the field's type");
       type.setRef(dst, target);
       return true;
@@ -172,12 +250,23 @@ bool ReadValue(const ValueType& type, const json& in, void* dst, const RefResolv
       if (!in.is_string()) return Fail(error, "expected a template name or null");
       *static_cast<TemplateRef*>(dst) = TemplateRef(in.get<std::string>());
       return true;
+    case FieldKind::LayerMask: {
+      std::uint32_t bits = 0;
+      if (!ReadLayerMask(in, &bits, error)) return false;
+      type.setBits(dst, bits);
+      return true;
+    }
+    case FieldKind::Record: return ReadRecord(*type.record, in, dst, resolve, error);
   }
   return Fail(error, "unsupported field kind");
 }
 
 bool ReadField(const FieldInfo& field, Component& c, const json& in, const RefResolver& resolve, std::string* error) {
-  void* member = field.address(c);
+  return ReadField(field, static_cast<void*>(&c), in, resolve, error);
+}
+
+bool ReadField(const FieldInfo& field, void* owner, const json& in, const RefResolver& resolve, std::string* error) {
+  void* member = field.Address(owner);
   if (!field.isList) return ReadValue(field.type, in, member, resolve, error);
   if (!in.is_array()) return Fail(error, "expected a list");
   field.list.resize(member, in.size());
@@ -228,12 +317,17 @@ json WriteValue(const ValueType& type, const void* src) {
       const auto& t = *static_cast<const TemplateRef*>(src);
       return t.name.empty() ? json(nullptr) : json(t.name);
     }
+    // The bit set as a signed number, as dumps always gave it.
+    case FieldKind::LayerMask: return static_cast<int>(type.getBits(src));
+    case FieldKind::Record: return WriteRecord(*type.record, src);
   }
   return nullptr;
 }
 
-json WriteField(const FieldInfo& field, const Component& c) {
-  const void* member = field.Address(c);
+json WriteField(const FieldInfo& field, const Component& c) { return WriteField(field, static_cast<const void*>(&c)); }
+
+json WriteField(const FieldInfo& field, const void* owner) {
+  const void* member = field.Address(owner);
   if (!field.isList) return WriteValue(field.type, member);
   json arr = json::array();
   const size_t n = field.list.size(member);

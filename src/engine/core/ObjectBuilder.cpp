@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -74,9 +75,9 @@ class Builder {
         if (!value.is_string()) return Fail(error, at + ": \"tag\" must be a string"), nullptr;
         go.tag = value.get<std::string>();
       } else if (key == "layer") {
-        if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 31)
-          return Fail(error, at + ": \"layer\" must be a whole number 0..31"), nullptr;
-        go.SetLayer(value.get<int>());
+        int layer = 0;
+        if (!ReadLayer(value, &layer, &why)) return Fail(error, at + ": \"layer\": " + why), nullptr;
+        go.SetLayer(layer);
       } else if (key == "active") {
         if (!value.is_boolean()) return Fail(error, at + ": \"active\" must be true or false"), nullptr;
         go.SetActive(value.get<bool>());

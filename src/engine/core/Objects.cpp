@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/TemplateStore.h"
 
 namespace tr {
@@ -50,11 +50,29 @@ GameObject& CopyTree(Scene& scene, const GameObject& src, Transform* parent, Cop
   return dst;
 }
 
+void RemapField(const FieldInfo& f, void* owner, const CopyMap& m);
+
+// A reference into the copied tree points at the copy's own object; a record's
+// references (records in a list) likewise.
 void Remap(const ValueType& type, void* value, const CopyMap& m) {
+  if (type.kind == FieldKind::Record) {
+    for (const FieldInfo& f : type.record->fields) RemapField(f, value, m);
+    return;
+  }
   if (type.kind != FieldKind::ObjectRef && type.kind != FieldKind::ComponentRef) return;
   Object* target = type.getRef(value);
   if (!target) return;
   if (auto it = m.map.find(target); it != m.map.end()) type.setRef(value, it->second);
+}
+
+void RemapField(const FieldInfo& f, void* owner, const CopyMap& m) {
+  void* d = f.Address(owner);
+  if (f.isList) {
+    const size_t n = f.list.size(d);
+    for (size_t i = 0; i < n; ++i) Remap(f.type, f.list.at(d, i), m);
+  } else {
+    Remap(f.type, d, m);
+  }
 }
 
 }  // namespace
@@ -70,14 +88,8 @@ static GameObject* CopyObject(const GameObject& original, const Vec3* position, 
     const ComponentType* type = ComponentRegistry::Instance().Find(*src);
     if (auto* sb = dynamic_cast<const Behaviour*>(src)) static_cast<Behaviour*>(dst)->SetEnabled(sb->enabled());
     for (const FieldInfo& f : type->fields) {
-      void* d = f.address(*dst);
-      f.copy(d, f.Address(*src));
-      if (f.isList) {
-        const size_t n = f.list.size(d);
-        for (size_t i = 0; i < n; ++i) Remap(f.type, f.list.at(d, i), m);
-      } else {
-        Remap(f.type, d, m);
-      }
+      f.copy(f.Address(*dst), f.Address(*src));
+      RemapField(f, dst, m);
     }
   }
   scene.EndBuild();

@@ -1,7 +1,5 @@
 #include "engine/core/Reflection.h"
 
-#include "engine/core/Log.h"
-
 namespace tr {
 
 const char* FieldKindName(FieldKind k) {
@@ -18,61 +16,71 @@ const char* FieldKindName(FieldKind k) {
     case FieldKind::ObjectRef: return "object";
     case FieldKind::ComponentRef: return "component";
     case FieldKind::Template: return "template";
+    case FieldKind::LayerMask: return "layer mask";
+    case FieldKind::Record: return "record";
   }
   return "?";
 }
 
-const FieldInfo* ComponentType::Field(std::string_view fieldName) const {
+FieldInfo::FieldInfo() = default;
+FieldInfo::FieldInfo(const FieldInfo&) = default;
+FieldInfo::FieldInfo(FieldInfo&&) noexcept = default;
+FieldInfo& FieldInfo::operator=(const FieldInfo&) = default;
+FieldInfo& FieldInfo::operator=(FieldInfo&&) noexcept = default;
+FieldInfo::~FieldInfo() = default;
+
+RecordType::RecordType() = default;
+RecordType::RecordType(RecordType&&) noexcept = default;
+RecordType::~RecordType() = default;
+
+const FieldInfo* RecordType::Field(std::string_view fieldName) const {
   for (const auto& f : fields)
     if (f.name == fieldName) return &f;
   return nullptr;
 }
 
-const MethodInfo* ComponentType::Method(std::string_view methodName) const {
-  for (const auto& m : methods)
-    if (m.name == methodName) return &m;
-  return nullptr;
+FieldListBase::FieldListBase() = default;
+FieldListBase::~FieldListBase() = default;
+
+void FieldListBase::AddMember(const char* name, const detail::MemberSpec& spec, const FieldStep& step) {
+  FieldInfo f;
+  f.name = name;
+  static_cast<ValueOps&>(f.type) = spec.type;
+  f.isList = spec.isList;
+  f.list = spec.list;
+  f.copy = spec.copy;
+  f.path.push_back(step);
+  fields.push_back(std::move(f));
 }
 
-ComponentRegistry& ComponentRegistry::Instance() {
-  static ComponentRegistry registry;
-  return registry;
-}
-
-bool ComponentRegistry::Add(ComponentType t) {
-  for (const auto& existing : types_) {
-    if (existing->name == t.name) {
-      if (existing->type != t.type)
-        Log::Error("two component types are registered as \"" + t.name + "\"; the first one stays");
-      return false;
-    }
+void FieldListBase::AddRecord(const char* name, const RecordType& record, const FieldStep& step) {
+  for (const FieldInfo& inner : record.fields) {
+    FieldInfo f = inner;
+    f.name = std::string(name) + "." + inner.name;
+    f.path.insert(f.path.begin(), step);
+    fields.push_back(std::move(f));
   }
-  for (const auto& f : t.fields) {
-    if (f.name == "type" || f.name == "enabled")
-      Log::Error("component \"" + t.name + "\" declares a field named \"" + f.name +
-                 "\", which scene files use for the component itself");
+}
+
+void FieldListBase::SetEnumNames(std::vector<std::string> names) { fields.back().type.enumNames = std::move(names); }
+
+void FieldListBase::AddMethod(const char* name, const MethodCall& call, const MethodCall& callWithInt) {
+  methods.push_back({name, call, callWithInt});
+}
+
+void FieldListBase::AddBase(FieldListBase& base, const FieldStep* up) {
+  for (FieldInfo& f : base.fields) {
+    if (up) f.path.insert(f.path.begin(), *up);
+    fields.push_back(std::move(f));
   }
-  types_.push_back(std::make_unique<ComponentType>(std::move(t)));
-  return true;
+  for (MethodInfo& m : base.methods) methods.push_back(std::move(m));
 }
 
-const ComponentType* ComponentRegistry::Find(std::string_view name) const {
-  for (const auto& t : types_)
-    if (t->name == name) return t.get();
-  return nullptr;
-}
-
-const ComponentType* ComponentRegistry::Find(const std::type_info& type) const {
-  const std::type_index idx(type);
-  for (const auto& t : types_)
-    if (t->type == idx) return t.get();
-  return nullptr;
-}
-
-std::vector<const ComponentType*> ComponentRegistry::All() const {
-  std::vector<const ComponentType*> out;
-  for (const auto& t : types_) out.push_back(t.get());
-  return out;
+// Record types live as long as the process, like the component types.
+const RecordType* MakeRecordType(FieldListBase& declared) {
+  auto* type = new RecordType;
+  type->fields = std::move(declared.fields);
+  return type;
 }
 
 }  // namespace tr

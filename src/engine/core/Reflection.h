@@ -4,68 +4,136 @@
 // Include this only in .cpp files (component headers just forward-declare FieldList).
 //
 //   void Foo::DeclareFields(tr::FieldList<Foo>& f) {
-//     f.Add("speed", &Foo::speed);                              // bool/int/float/double/string/Vec2/Vec3/Color
-//     f.Add("target", &Foo::target);                            // Ref<GameObject> or Ref<SomeComponent>
-//     f.Add("coinPre", &Foo::coinPre);                          // TemplateRef
-//     f.Add("hearts", &Foo::hearts);                            // std::vector of any of these
-//     f.Enum("joinType", &Foo::joinType, {"square", "round", "miter"});  // enum, by name or number
-//     f.Method("Pause", &Foo::Pause);                           // public no-argument operation (UI buttons)
-//     f.Method("LoadLevel", &Foo::LoadLevel);                   // or one taking an int (the button's argument)
+//     TR_FIELD(f, speed);        // bool/int/float/double/string/Vec2/Vec3/Color, LayerMask
+//     TR_FIELD(f, target);       // Ref<GameObject> or Ref<SomeComponent>
+//     TR_FIELD(f, coinPre);      // TemplateRef
+//     TR_FIELD(f, hearts);       // std::vector of any of these
+//     TR_FIELD(f, Parameters);   // a record (a struct with its own DeclareFields): "Parameters.Speed", ...
+//     TR_FIELD(f, waves);        // std::vector of a record: a list of objects in JSON
+//     TR_ENUM(f, joinType, "square", "round", "miter");  // enum, by name or number
+//     TR_METHOD(f, Pause);       // public no-argument operation (UI buttons)
+//     TR_METHOD(f, LoadLevel);   // or one taking an int (the button's argument)
 //   }
-//   TR_REGISTER_COMPONENT(Foo);   // in the component's namespace; registers it as "Foo"
 //
-// A subclass of a declared component starts its list with f.Inherit<Base>().
-#include <cstddef>
-#include <functional>
+// The key in data is the member's name. Where it cannot be (a name C++ reserves moved its
+// underscore to the end: data says "_UIManager", the member is UIManager_), give both:
+//     f.Add("_UIManager", &Foo::UIManager_);
+//
+// A record is a plain struct (not a component) that lists its fields the same way:
+//   struct Tuning { float Speed = 2; static void DeclareFields(tr::FieldList<Tuning>& f); };
+//   void Tuning::DeclareFields(tr::FieldList<Tuning>& f) { TR_FIELD(f, Speed); }
+//
+// A subclass of a declared component (or record) starts its list with f.Inherit<Base>().
+// Components are registered by name in their layer's registration function
+// (engine/core/ComponentRegistry.h).
+//
+// The templates here only gather what each member's type tells (function pointers and
+// the member pointer); building the lists happens in Reflection.cpp, so a component's
+// DeclareFields compiles quickly.
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/TemplateRef.h"
-#include "engine/math/Vec.h"
 
 namespace tr {
 
-enum class FieldKind { Bool, Int, Float, Double, String, Vec2, Vec3, Color, Enum, ObjectRef, ComponentRef, Template };
+class Object;
+class Component;
+class GameObject;
+struct Vec2;
+struct Vec3;
+struct Color;
+struct TemplateRef;
+struct LayerMask;
+template <class T>
+class Ref;
+
+enum class FieldKind {
+  Bool, Int, Float, Double, String, Vec2, Vec3, Color, Enum, ObjectRef, ComponentRef, Template, LayerMask, Record
+};
 const char* FieldKindName(FieldKind k);
 
-// The type of one value (a field, or the element of a list field).
-struct ValueType {
+struct RecordType;
+
+// What a value's C++ type tells: its kind and the operations on it.
+struct ValueOps {
   FieldKind kind = FieldKind::Int;
+  int (*getInt)(const void*) = nullptr;             // Enum
+  void (*setInt)(void*, int) = nullptr;             // Enum
+  std::uint32_t (*getBits)(const void*) = nullptr;  // LayerMask
+  void (*setBits)(void*, std::uint32_t) = nullptr;  // LayerMask
+  Object* (*getRef)(const void*) = nullptr;         // ObjectRef, ComponentRef
+  void (*setRef)(void*, Object*) = nullptr;         // ObjectRef, ComponentRef (null clears; else an accepted object)
+  bool (*accepts)(const Object&) = nullptr;         // ObjectRef: is a GameObject; ComponentRef: is of the type
+  const RecordType* record = nullptr;               // Record: its fields
+};
+
+// The type of one value (a field, or the element of a list field).
+struct ValueType : ValueOps {
   std::vector<std::string> enumNames;  // Enum: name of value i at index i (may be empty)
-  int (*getInt)(const void*) = nullptr;       // Enum
-  void (*setInt)(void*, int) = nullptr;       // Enum
-  Object* (*getRef)(const void*) = nullptr;   // ObjectRef, ComponentRef
-  void (*setRef)(void*, Object*) = nullptr;   // ObjectRef, ComponentRef (null clears)
-  Object* (*findOn)(GameObject&) = nullptr;   // ObjectRef: the object; ComponentRef: its component of the type
 };
 
 struct ListOps {
   size_t (*size)(const void*) = nullptr;
-  void (*resize)(void*, size_t) = nullptr;
+  void (*resize)(void*, size_t) = nullptr;  // to n default values
   void* (*at)(void*, size_t) = nullptr;
 };
 
+// One step from an owner to one of its members: the member pointer, kept as bytes, and
+// the function that applies it. A component's fields take their owner as its Component*.
+struct FieldStep {
+  void* (*apply)(const FieldStep&, void* owner) = nullptr;
+  unsigned char member[2 * sizeof(void*)] = {};
+};
+
 struct FieldInfo {
+  FieldInfo();
+  FieldInfo(const FieldInfo&);
+  FieldInfo(FieldInfo&&) noexcept;
+  FieldInfo& operator=(const FieldInfo&);
+  FieldInfo& operator=(FieldInfo&&) noexcept;
+  ~FieldInfo();
+
   std::string name;
   ValueType type;  // the element type for lists
   bool isList = false;
   ListOps list;
-  std::function<void*(Component&)> address;     // the member (the std::vector for lists)
+  std::vector<FieldStep> path;  // owner -> member (a record's field in a component: two steps)
   void (*copy)(void* dst, const void* src) = nullptr;  // assigns the whole member
-  const void* Address(const Component& c) const { return address(const_cast<Component&>(c)); }
+
+  void* Address(void* owner) const {
+    for (const FieldStep& s : path) owner = s.apply(s, owner);
+    return owner;
+  }
+  const void* Address(const void* owner) const { return Address(const_cast<void*>(owner)); }
+  void* Address(Component& c) const { return Address(static_cast<void*>(&c)); }
+  const void* Address(const Component& c) const { return Address(static_cast<const void*>(&c)); }
+};
+
+// Fields by name: a record type's, or a component type's.
+struct RecordType {
+  RecordType();
+  RecordType(RecordType&&) noexcept;
+  ~RecordType();
+  std::vector<FieldInfo> fields;
+  const FieldInfo* Field(std::string_view fieldName) const;
+};
+
+// A declared operation, called as call(component) or, for one taking a whole number,
+// callWithInt(component, n) (`call` then passes 0; `callWithInt` is empty otherwise).
+struct MethodCall {
+  void (*invoke)(const MethodCall&, Component&, int) = nullptr;
+  unsigned char member[2 * sizeof(void*)] = {};
+  explicit operator bool() const { return invoke != nullptr; }
+  void operator()(Component& c, int arg = 0) const { invoke(*this, c, arg); }
 };
 
 struct MethodInfo {
   std::string name;
-  std::function<void(Component&)> call;
-  // Operations that take one whole number (a level button's number): called with a
-  // button's `argument`; `call` passes 0.
-  std::function<void(Component&, int)> callWithInt;
+  MethodCall call;
+  MethodCall callWithInt;
 };
 
 namespace detail {
@@ -81,10 +149,73 @@ template <class C>
 struct IsRef<Ref<C>> : std::true_type {
   using Target = C;
 };
+}  // namespace detail
+
+template <class T>
+class FieldList;
+
+namespace detail {
+// A record: a plain struct (not a component) that declares its own fields.
+template <class M>
+constexpr bool IsRecord = std::is_class_v<M> && !std::is_base_of_v<Component, M> &&
+                          requires(FieldList<M>& f) { M::DeclareFields(f); };
+
+// Everything a member's type tells about it but its name and where it is.
+struct MemberSpec {
+  ValueOps type;
+  bool isList = false;
+  ListOps list;
+  void (*copy)(void* dst, const void* src) = nullptr;
+};
+
+template <class T, class M>
+void* ApplyMember(const FieldStep& s, void* owner) {
+  M T::*member;
+  std::memcpy(&member, s.member, sizeof member);
+  T* self;
+  if constexpr (std::is_base_of_v<Component, T>) self = static_cast<T*>(static_cast<Component*>(owner));
+  else self = static_cast<T*>(owner);
+  return &(self->*member);
+}
+
+template <class T, class M>
+FieldStep MemberStep(M T::*member) {
+  static_assert(sizeof member <= sizeof(FieldStep::member), "member pointer larger than expected");
+  FieldStep s;
+  s.apply = &ApplyMember<T, M>;
+  std::memcpy(s.member, &member, sizeof member);
+  return s;
+}
+
+// A record's base record: its fields take the base's address.
+template <class T, class Base>
+void* ApplyBase(const FieldStep&, void* owner) {
+  return static_cast<Base*>(static_cast<T*>(owner));
+}
+
+template <class T, class Fn, bool WithInt>
+void InvokeMember(const MethodCall& m, Component& c, int arg) {
+  Fn fn;
+  std::memcpy(&fn, m.member, sizeof fn);
+  if constexpr (WithInt) (static_cast<T&>(c).*fn)(arg);
+  else (static_cast<T&>(c).*fn)();
+}
+
+template <class T, bool WithInt, class Fn>
+MethodCall MemberCall(Fn fn) {
+  static_assert(sizeof fn <= sizeof(MethodCall::member), "method pointer larger than expected");
+  MethodCall m;
+  m.invoke = &InvokeMember<T, Fn, WithInt>;
+  std::memcpy(m.member, &fn, sizeof fn);
+  return m;
+}
+
+template <class R>
+const RecordType& RecordTypeOf();
 
 template <class M>
-ValueType MakeValueType() {
-  ValueType v;
+ValueOps OpsOf() {
+  ValueOps v;
   if constexpr (std::is_same_v<M, bool>) v.kind = FieldKind::Bool;
   else if constexpr (std::is_same_v<M, int>) v.kind = FieldKind::Int;
   else if constexpr (std::is_same_v<M, float>) v.kind = FieldKind::Float;
@@ -94,7 +225,11 @@ ValueType MakeValueType() {
   else if constexpr (std::is_same_v<M, Vec3>) v.kind = FieldKind::Vec3;
   else if constexpr (std::is_same_v<M, Color>) v.kind = FieldKind::Color;
   else if constexpr (std::is_same_v<M, TemplateRef>) v.kind = FieldKind::Template;
-  else if constexpr (std::is_enum_v<M>) {
+  else if constexpr (std::is_same_v<M, LayerMask>) {
+    v.kind = FieldKind::LayerMask;
+    v.getBits = [](const void* p) -> std::uint32_t { return static_cast<const M*>(p)->value; };
+    v.setBits = [](void* p, std::uint32_t bits) { static_cast<M*>(p)->value = bits; };
+  } else if constexpr (std::is_enum_v<M>) {
     v.kind = FieldKind::Enum;
     v.getInt = [](const void* p) { return static_cast<int>(*static_cast<const M*>(p)); };
     v.setInt = [](void* p, int i) { *static_cast<M*>(p) = static_cast<M>(i); };
@@ -102,68 +237,102 @@ ValueType MakeValueType() {
     using C = typename IsRef<M>::Target;
     v.getRef = [](const void* p) -> Object* { return static_cast<const M*>(p)->Get(); };
     v.setRef = [](void* p, Object* o) { *static_cast<M*>(p) = M(static_cast<C*>(o)); };
+    v.accepts = [](const Object& o) { return dynamic_cast<const C*>(&o) != nullptr; };
     if constexpr (std::is_same_v<C, GameObject>) {
       v.kind = FieldKind::ObjectRef;
-      v.findOn = [](GameObject& g) -> Object* { return &g; };
     } else {
       static_assert(std::is_base_of_v<Component, C>, "Ref fields point at GameObject or a Component type");
       v.kind = FieldKind::ComponentRef;
-      v.findOn = [](GameObject& g) -> Object* { return g.GetComponent<C>(); };
     }
+  } else if constexpr (IsRecord<M>) {
+    v.kind = FieldKind::Record;
+    v.record = &RecordTypeOf<M>();
   } else {
     static_assert(sizeof(M) == 0,
                   "field type not declarable: use bool, int, float, double, std::string, Vec2, Vec3, Color, "
-                  "an enum, Ref<GameObject>, Ref<Component type>, TemplateRef or a std::vector of one of these");
+                  "an enum, LayerMask, Ref<GameObject>, Ref<Component type>, TemplateRef, a record (a struct "
+                  "with a static DeclareFields) or a std::vector of one of these");
   }
   return v;
 }
+
+template <class M>
+MemberSpec SpecOf() {
+  MemberSpec s;
+  s.copy = [](void* d, const void* src) { *static_cast<M*>(d) = *static_cast<const M*>(src); };
+  if constexpr (IsVector<M>::value) {
+    using E = typename IsVector<M>::Element;
+    static_assert(!std::is_same_v<E, bool>, "std::vector<bool> cannot be declared; use std::vector<int>");
+    s.isList = true;
+    s.type = OpsOf<E>();
+    s.list.size = [](const void* p) { return static_cast<const M*>(p)->size(); };
+    // Every element starts from its default: a record in a list gets only what data gives it.
+    s.list.resize = [](void* p, size_t n) {
+      static_cast<M*>(p)->clear();
+      static_cast<M*>(p)->resize(n);
+    };
+    s.list.at = [](void* p, size_t i) -> void* { return &(*static_cast<M*>(p))[i]; };
+  } else {
+    s.type = OpsOf<M>();
+  }
+  return s;
+}
 }  // namespace detail
 
-template <class T>
-class FieldList {
+// The untyped part of a field list (Reflection.cpp).
+class FieldListBase {
  public:
+  FieldListBase();
+  ~FieldListBase();
+  FieldListBase(const FieldListBase&) = delete;
+  FieldListBase& operator=(const FieldListBase&) = delete;
+
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+
+ protected:
+  void AddMember(const char* name, const detail::MemberSpec& spec, const FieldStep& step);
+  // Each field of the record, as "<name>.<field>", one step further.
+  void AddRecord(const char* name, const RecordType& record, const FieldStep& step);
+  void SetEnumNames(std::vector<std::string> names);  // of the field added last
+  void AddMethod(const char* name, const MethodCall& call, const MethodCall& callWithInt);
+  // Takes over a base type's fields and methods; `up` (if any) leads to the base first.
+  void AddBase(FieldListBase& base, const FieldStep* up);
+};
+
+const RecordType* MakeRecordType(FieldListBase& declared);
+
+template <class T>
+class FieldList : public FieldListBase {
+ public:
+  using Owner = T;
+
+  // A field under an explicit key. Prefer TR_FIELD, which uses the member's name; this
+  // form is for the keys that cannot be a member's name.
   template <class M>
   FieldList& Add(const char* name, M T::*member) {
-    FieldInfo f;
-    f.name = name;
-    f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
-    f.copy = [](void* d, const void* s) { *static_cast<M*>(d) = *static_cast<const M*>(s); };
-    if constexpr (detail::IsVector<M>::value) {
-      using E = typename detail::IsVector<M>::Element;
-      f.isList = true;
-      f.type = detail::MakeValueType<E>();
-      f.list.size = [](const void* p) { return static_cast<const M*>(p)->size(); };
-      f.list.resize = [](void* p, size_t n) { static_cast<M*>(p)->resize(n); };
-      f.list.at = [](void* p, size_t i) -> void* {
-        if constexpr (std::is_same_v<E, bool>) {
-          static_assert(!std::is_same_v<E, bool>, "std::vector<bool> cannot be declared; use std::vector<int>");
-          return nullptr;
-        } else {
-          return &(*static_cast<M*>(p))[i];
-        }
-      };
-    } else {
-      f.type = detail::MakeValueType<M>();
-    }
-    fields.push_back(std::move(f));
+    if constexpr (detail::IsRecord<M>) AddRecord(name, detail::RecordTypeOf<M>(), detail::MemberStep(member));
+    else AddMember(name, detail::SpecOf<M>(), detail::MemberStep(member));
     return *this;
   }
 
   // An enum field (or list of enums) read and written by name; numbers are accepted too.
   template <class M>
   FieldList& Enum(const char* name, M T::*member, std::vector<std::string> names) {
+    if constexpr (detail::IsVector<M>::value) static_assert(std::is_enum_v<typename detail::IsVector<M>::Element>);
+    else static_assert(std::is_enum_v<M>, "Enum declares an enum field");
     Add(name, member);
-    fields.back().type.enumNames = std::move(names);
+    SetEnumNames(std::move(names));
     return *this;
   }
 
   FieldList& Method(const char* name, void (T::*fn)()) {
-    methods.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }, {}});
+    AddMethod(name, detail::MemberCall<T, false>(fn), {});
     return *this;
   }
   FieldList& Method(const char* name, void (T::*fn)(int)) {
-    methods.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(0); },
-                       [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }});
+    // `call` passes 0.
+    AddMethod(name, detail::MemberCall<T, true>(fn), detail::MemberCall<T, true>(fn));
     return *this;
   }
 
@@ -172,59 +341,34 @@ class FieldList {
     static_assert(std::is_base_of_v<Base, T>);
     FieldList<Base> base;
     Base::DeclareFields(base);
-    for (auto& f : base.fields) fields.push_back(std::move(f));
-    for (auto& m : base.methods) methods.push_back(std::move(m));
+    // A component's fields all start from its Component*; a record's from its own address.
+    if constexpr (std::is_base_of_v<Component, T>) {
+      AddBase(base, nullptr);
+    } else {
+      FieldStep up;
+      up.apply = &detail::ApplyBase<T, Base>;
+      AddBase(base, &up);
+    }
     return *this;
   }
-
-  std::vector<FieldInfo> fields;
-  std::vector<MethodInfo> methods;
 };
 
-struct ComponentType {
-  std::string name;
-  std::type_index type = typeid(void);
-  Component* (*add)(GameObject&) = nullptr;
-  std::vector<FieldInfo> fields;
-  std::vector<MethodInfo> methods;
-  const FieldInfo* Field(std::string_view fieldName) const;
-  const MethodInfo* Method(std::string_view methodName) const;
-};
-
-class ComponentRegistry {
- public:
-  static ComponentRegistry& Instance();
-
-  template <class T>
-  bool Register(const char* name) {
-    static_assert(std::is_base_of_v<Component, T>);
-    ComponentType t;
-    t.name = name;
-    t.type = typeid(T);
-    t.add = [](GameObject& g) -> Component* { return &g.AddComponent<T>(); };
-    if constexpr (requires(FieldList<T>& f) { T::DeclareFields(f); }) {
-      FieldList<T> list;
-      T::DeclareFields(list);
-      t.fields = std::move(list.fields);
-      t.methods = std::move(list.methods);
-    }
-    return Add(std::move(t));
-  }
-
-  const ComponentType* Find(std::string_view name) const;
-  const ComponentType* Find(const std::type_info& type) const;
-  const ComponentType* Find(const Component& c) const { return Find(typeid(c)); }
-  std::vector<const ComponentType*> All() const;
-
- private:
-  bool Add(ComponentType t);  // a second registration of the same name replaces nothing and logs
-  std::vector<std::unique_ptr<ComponentType>> types_;
-};
+namespace detail {
+template <class R>
+const RecordType& RecordTypeOf() {
+  static const RecordType* const type = [] {
+    FieldList<R> list;
+    R::DeclareFields(list);
+    return MakeRecordType(list);
+  }();
+  return *type;
+}
+}  // namespace detail
 
 }  // namespace tr
 
-#define TR_DETAIL_CONCAT2(a, b) a##b
-#define TR_DETAIL_CONCAT(a, b) TR_DETAIL_CONCAT2(a, b)
-#define TR_REGISTER_COMPONENT(Type)                                                         \
-  [[maybe_unused]] static const bool TR_DETAIL_CONCAT(trRegistered_, __LINE__) =            \
-      ::tr::ComponentRegistry::Instance().Register<Type>(#Type)
+// Declare a field, an enum field or a method under the member's own name.
+#define TR_FIELD(list, member) (list).Add(#member, &std::remove_reference_t<decltype(list)>::Owner::member)
+#define TR_ENUM(list, member, ...) \
+  (list).Enum(#member, &std::remove_reference_t<decltype(list)>::Owner::member, {__VA_ARGS__})
+#define TR_METHOD(list, method) (list).Method(#method, &std::remove_reference_t<decltype(list)>::Owner::method)

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
 
 namespace tr {
 
 void BoxCollider::DeclareFields(FieldList<BoxCollider>& f) {
   f.Inherit<Collider>();
-  f.Add("center", &BoxCollider::center);
-  f.Add("size", &BoxCollider::size);
+  TR_FIELD(f, center);
+  TR_FIELD(f, size);
 }
 
 void BoxCollider::WorldBox(Vec3& worldCenter, Vec3& worldSize) const {

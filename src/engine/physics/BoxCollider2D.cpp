@@ -6,7 +6,7 @@ namespace tr {
 
 void BoxCollider2D::DeclareFields(FieldList<BoxCollider2D>& f) {
   f.Inherit<Collider2D>();
-  f.Add("size", &BoxCollider2D::size);
+  TR_FIELD(f, size);
 }
 
 Geometry2D BoxCollider2D::LocalGeometry() const { return BoxGeometry{size, offset, 0}; }

@@ -6,7 +6,7 @@ namespace tr {
 
 void CircleCollider2D::DeclareFields(FieldList<CircleCollider2D>& f) {
   f.Inherit<Collider2D>();
-  f.Add("radius", &CircleCollider2D::radius);
+  TR_FIELD(f, radius);
 }
 
 Geometry2D CircleCollider2D::LocalGeometry() const { return CircleGeometry{radius, offset}; }

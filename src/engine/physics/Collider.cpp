@@ -10,7 +10,7 @@ Collider::~Collider() {
   if (system_) system_->Remove(*this, false);
 }
 
-void Collider::DeclareFields(FieldList<Collider>& f) { f.Add("isTrigger", &Collider::isTrigger); }
+void Collider::DeclareFields(FieldList<Collider>& f) { TR_FIELD(f, isTrigger); }
 
 void Collider::OnEnable() { scene().System<PhysicsSystem2D>().Activate(*this); }
 

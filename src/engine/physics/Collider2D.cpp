@@ -13,8 +13,8 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::DeclareFields(FieldList<Collider2D>& f) {
-  f.Add("isTrigger", &Collider2D::isTrigger);
-  f.Add("offset", &Collider2D::offset);
+  TR_FIELD(f, isTrigger);
+  TR_FIELD(f, offset);
 }
 
 Rect Collider2D::bounds() const {

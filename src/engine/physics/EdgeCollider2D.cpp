@@ -6,8 +6,8 @@ namespace tr {
 
 void EdgeCollider2D::DeclareFields(FieldList<EdgeCollider2D>& f) {
   f.Inherit<Collider2D>();
-  f.Add("points", &EdgeCollider2D::points);
-  f.Add("closed", &EdgeCollider2D::closed);
+  TR_FIELD(f, points);
+  TR_FIELD(f, closed);
 }
 
 Geometry2D EdgeCollider2D::LocalGeometry() const { return EdgeChainGeometry{points, closed, offset}; }

@@ -1,6 +1,6 @@
 #include "engine/physics/LayerMask.h"
 
-#include "engine/physics/LayerTable.h"
+#include "engine/core/LayerTable.h"
 
 namespace tr {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsComponents.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -10,16 +10,12 @@
 namespace tr {
 
 void RegisterPhysicsComponents() {
-  static const bool once = [] {
-    auto& r = ComponentRegistry::Instance();
-    r.Register<BoxCollider2D>("BoxCollider2D");
-    r.Register<CircleCollider2D>("CircleCollider2D");
-    r.Register<PolygonCollider2D>("PolygonCollider2D");
-    r.Register<EdgeCollider2D>("EdgeCollider2D");
-    r.Register<BoxCollider>("BoxCollider");
-    return true;
-  }();
-  (void)once;
+  auto& r = ComponentRegistry::Instance();
+  TR_REGISTER_COMPONENT(r, BoxCollider2D);
+  TR_REGISTER_COMPONENT(r, CircleCollider2D);
+  TR_REGISTER_COMPONENT(r, PolygonCollider2D);
+  TR_REGISTER_COMPONENT(r, EdgeCollider2D);
+  TR_REGISTER_COMPONENT(r, BoxCollider);
 }
 
 }  // namespace tr

@@ -6,7 +6,7 @@ namespace tr {
 
 void PolygonCollider2D::DeclareFields(FieldList<PolygonCollider2D>& f) {
   f.Inherit<Collider2D>();
-  f.Add("points", &PolygonCollider2D::points);
+  TR_FIELD(f, points);
 }
 
 Geometry2D PolygonCollider2D::LocalGeometry() const { return PolygonGeometry{points, offset}; }

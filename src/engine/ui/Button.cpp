@@ -1,21 +1,21 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UISystem.h"
 
 namespace tr::ui {
 
 void Button::DeclareFields(FieldList<Button>& f) {
-  f.Add("interactable", &Button::interactable);
-  f.Add("target", &Button::target);
-  f.Add("component", &Button::component);
-  f.Add("method", &Button::method);
-  f.Add("argument", &Button::argument);
-  f.Add("pressedColor", &Button::pressedColor);
-  f.Add("disabledColor", &Button::disabledColor);
+  TR_FIELD(f, interactable);
+  TR_FIELD(f, target);
+  TR_FIELD(f, component);
+  TR_FIELD(f, method);
+  TR_FIELD(f, argument);
+  TR_FIELD(f, pressedColor);
+  TR_FIELD(f, disabledColor);
 }
 
 void Button::Awake() {

@@ -7,9 +7,9 @@
 namespace tr::ui {
 
 void Canvas::DeclareFields(FieldList<Canvas>& f) {
-  f.Add("referenceWidth", &Canvas::referenceWidth);
-  f.Add("referenceHeight", &Canvas::referenceHeight);
-  f.Add("sortingOrder", &Canvas::sortingOrder);
+  TR_FIELD(f, referenceWidth);
+  TR_FIELD(f, referenceHeight);
+  TR_FIELD(f, sortingOrder);
 }
 
 float Canvas::ScaleFactor(int viewWidth, int viewHeight) const {

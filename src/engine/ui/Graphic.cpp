@@ -1,13 +1,14 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
 
 namespace tr::ui {
 
 void Graphic::DeclareFields(FieldList<Graphic>& f) {
-  f.Add("color", &Graphic::color);
-  f.Add("raycastTarget", &Graphic::raycastTarget);
+  TR_FIELD(f, color);
+  TR_FIELD(f, raycastTarget);
 }
 
 Color Graphic::DrawColor() const {

@@ -10,8 +10,8 @@ namespace tr::ui {
 
 void Image::DeclareFields(FieldList<Image>& f) {
   f.Inherit<Graphic>();
-  f.Add("sprite", &Image::sprite);
-  f.Add("preserveAspect", &Image::preserveAspect);
+  TR_FIELD(f, sprite);
+  TR_FIELD(f, preserveAspect);
 }
 
 void Image::Draw(UIDrawContext& ctx, const Rect& rect) {

@@ -5,11 +5,11 @@
 namespace tr::ui {
 
 void RectTransform::DeclareFields(FieldList<RectTransform>& f) {
-  f.Add("anchorMin", &RectTransform::anchorMin);
-  f.Add("anchorMax", &RectTransform::anchorMax);
-  f.Add("pivot", &RectTransform::pivot);
-  f.Add("anchoredPosition", &RectTransform::anchoredPosition);
-  f.Add("sizeDelta", &RectTransform::sizeDelta);
+  TR_FIELD(f, anchorMin);
+  TR_FIELD(f, anchorMax);
+  TR_FIELD(f, pivot);
+  TR_FIELD(f, anchoredPosition);
+  TR_FIELD(f, sizeDelta);
 }
 
 Rect RectTransform::Layout(const Rect& parent) const {

@@ -7,10 +7,10 @@ namespace tr::ui {
 
 void Text::DeclareFields(FieldList<Text>& f) {
   f.Inherit<Graphic>();
-  f.Add("text", &Text::text);
-  f.Add("fontSize", &Text::fontSize);
-  f.Enum("alignment", &Text::alignment, {"Left", "Center", "Right"});
-  f.Add("outline", &Text::outline);
+  TR_FIELD(f, text);
+  TR_FIELD(f, fontSize);
+  TR_ENUM(f, alignment, "Left", "Center", "Right");
+  TR_FIELD(f, outline);
 }
 
 void Text::Draw(UIDrawContext& ctx, const Rect& rect) {

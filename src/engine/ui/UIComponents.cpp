@@ -1,6 +1,6 @@
 #include "engine/ui/UIComponents.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,16 +10,12 @@
 namespace tr::ui {
 
 void RegisterUIComponents() {
-  static const bool registered = [] {
-    auto& r = ComponentRegistry::Instance();
-    r.Register<Canvas>("Canvas");
-    r.Register<RectTransform>("RectTransform");
-    r.Register<Image>("Image");
-    r.Register<Text>("Text");
-    r.Register<Button>("Button");
-    return true;
-  }();
-  (void)registered;
+  auto& r = ComponentRegistry::Instance();
+  TR_REGISTER_COMPONENT(r, Canvas);
+  TR_REGISTER_COMPONENT(r, RectTransform);
+  TR_REGISTER_COMPONENT(r, Image);
+  TR_REGISTER_COMPONENT(r, Text);
+  TR_REGISTER_COMPONENT(r, Button);
 }
 
 }  // namespace tr::ui

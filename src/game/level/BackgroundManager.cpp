@@ -8,12 +8,11 @@
 namespace tr::game {
 
 void BackgroundManager::DeclareFields(FieldList<BackgroundManager>& f) {
-  f.Enum("currentStyle", &BackgroundManager::currentStyle,
-         {"CASTLE", "CAVE", "UNDER", "DESERT1", "RAIN_FOREST", "WILLWEST"});
-  f.Add("layerBg", &BackgroundManager::layerBg);
-  f.Add("layer1List", &BackgroundManager::layer1List);
-  f.Add("layer2List", &BackgroundManager::layer2List);
-  f.Add("isLoad", &BackgroundManager::isLoad);
+  TR_ENUM(f, currentStyle, "CASTLE", "CAVE", "UNDER", "DESERT1", "RAIN_FOREST", "WILLWEST");
+  TR_FIELD(f, layerBg);
+  TR_FIELD(f, layer1List);
+  TR_FIELD(f, layer2List);
+  TR_FIELD(f, isLoad);
 }
 
 void BackgroundManager::Start() {

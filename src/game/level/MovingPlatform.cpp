@@ -5,7 +5,7 @@
 namespace tr::game {
 
 void MovingPlatform::DeclareFields(FieldList<MovingPlatform>& f) {
-  f.Enum("currentType", &MovingPlatform::currentType, {"Vertical", "horizontal", "zigzag"});
+  TR_ENUM(f, currentType, "Vertical", "horizontal", "zigzag");
 }
 
 }  // namespace tr::game

@@ -9,7 +9,7 @@
 
 namespace tr::game {
 
-void ScaleBackground::DeclareFields(FieldList<ScaleBackground>& f) { f.Add("delta", &ScaleBackground::delta); }
+void ScaleBackground::DeclareFields(FieldList<ScaleBackground>& f) { TR_FIELD(f, delta); }
 
 void ScaleBackground::Resize() {
   SpriteRenderer* sprite = GetComponent<SpriteRenderer>();

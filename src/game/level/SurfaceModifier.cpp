@@ -10,8 +10,8 @@
 namespace tr::game {
 
 void SurfaceModifier::DeclareFields(FieldList<SurfaceModifier>& f) {
-  f.Add("Friction", &SurfaceModifier::Friction);
-  f.Add("AddedForce", &SurfaceModifier::AddedForce);
+  TR_FIELD(f, Friction);
+  TR_FIELD(f, AddedForce);
 }
 
 float SurfaceModifier::VerticalPush(float gravity) const {

@@ -26,9 +26,9 @@ Swimmer SwimmerOf(Collider2D& other) {
 }  // namespace
 
 void Water::DeclareFields(FieldList<Water>& f) {
-  f.Add("WaterExitForce", &Water::WaterExitForce);
-  f.Add("WaterEntryEffect", &Water::WaterEntryEffect);
-  f.Add("_numberOfJumpsSaved", &Water::_numberOfJumpsSaved);
+  TR_FIELD(f, WaterExitForce);
+  TR_FIELD(f, WaterEntryEffect);
+  TR_FIELD(f, _numberOfJumpsSaved);
 }
 
 void Water::OnTriggerEnter2D(Collider2D& other) {

@@ -11,12 +11,12 @@
 namespace tr::game {
 
 void HomeManager::DeclareFields(FieldList<HomeManager>& f) {
-  f.Add("levelPanel", &HomeManager::levelPanel);
-  f.Add("soundText", &HomeManager::soundText);
-  f.Method("ShowLevelPanel", &HomeManager::ShowLevelPanel);
-  f.Method("BackToHome", &HomeManager::BackToHome);
-  f.Method("ToggleSound", &HomeManager::ToggleSound);
-  f.Method("QuitGame", &HomeManager::QuitGame);
+  TR_FIELD(f, levelPanel);
+  TR_FIELD(f, soundText);
+  TR_METHOD(f, ShowLevelPanel);
+  TR_METHOD(f, BackToHome);
+  TR_METHOD(f, ToggleSound);
+  TR_METHOD(f, QuitGame);
 }
 
 // The text names the state; the sound board (when there is one) follows it.

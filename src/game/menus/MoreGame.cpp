@@ -11,9 +11,9 @@
 namespace tr::game {
 
 void MoreGame::DeclareFields(FieldList<MoreGame>& f) {
-  f.Method("More", &MoreGame::More);
-  f.Method("Privacy", &MoreGame::Privacy);
-  f.Method("Rate", &MoreGame::Rate);
+  TR_METHOD(f, More);
+  TR_METHOD(f, Privacy);
+  TR_METHOD(f, Rate);
 }
 
 // Read at the tap: the addresses are looked up only when a player asks for one.

@@ -1,15 +1,16 @@
 #include "game/menus/SoundPlay.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/components/AudioSource.h"
 
 namespace tr::game {
 
 void SoundPlay::DeclareFields(FieldList<SoundPlay>& f) {
-  f.Add("soundplay", &SoundPlay::soundplay);
-  f.Add("audioSource", &SoundPlay::audioSource);
-  f.Add("sound", &SoundPlay::sound);
-  f.Method("PlaySound", &SoundPlay::PlaySound);
+  TR_FIELD(f, soundplay);
+  TR_FIELD(f, audioSource);
+  TR_FIELD(f, sound);
+  TR_METHOD(f, PlaySound);
 }
 
 void SoundPlay::Start() {

@@ -7,7 +7,7 @@ namespace tr::game {
 
 void ButtonTimer::DeclareFields(FieldList<ButtonTimer>& f) {
   f.Inherit<CountDown>();
-  f.Add("objectToShow", &ButtonTimer::objectToShow);
+  TR_FIELD(f, objectToShow);
 }
 
 void ButtonTimer::TimeUp() {

@@ -14,7 +14,7 @@
 
 namespace tr::game {
 
-void CameraController::DeclareFields(FieldList<CameraController>& f) { f.Add("CameraSpeed", &CameraController::CameraSpeed); }
+void CameraController::DeclareFields(FieldList<CameraController>& f) { TR_FIELD(f, CameraSpeed); }
 
 void CameraController::Awake() {
   GameManager::_camera = this;

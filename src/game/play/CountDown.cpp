@@ -5,7 +5,7 @@
 
 namespace tr::game {
 
-void CountDown::DeclareFields(FieldList<CountDown>& f) { f.Add("timeLeft", &CountDown::timeLeft); }
+void CountDown::DeclareFields(FieldList<CountDown>& f) { TR_FIELD(f, timeLeft); }
 
 void CountDown::Update() {
   timeLeft -= scene().engine().time.deltaTime();

@@ -10,7 +10,7 @@
 
 namespace tr::game {
 
-void Finish::DeclareFields(FieldList<Finish>& f) { f.Add("flagObj", &Finish::flagObj); }
+void Finish::DeclareFields(FieldList<Finish>& f) { TR_FIELD(f, flagObj); }
 
 void Finish::OnTriggerEnter2D(Collider2D& other) {
   if (!other.gameObject().GetComponent<kit::CharacterBehavior>()) return;  // enemies, shots

@@ -6,8 +6,8 @@
 namespace tr::game {
 
 void GameEnd::DeclareFields(FieldList<GameEnd>& f) {
-  f.Method("GameLose", &GameEnd::GameLose);
-  f.Method("GameWin", &GameEnd::GameWin);
+  TR_METHOD(f, GameLose);
+  TR_METHOD(f, GameWin);
 }
 
 void GameEnd::GameLose() { ClearSceneAndLoad(scene().engine(), kGameOverScene); }

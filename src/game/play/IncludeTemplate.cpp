@@ -6,7 +6,7 @@
 
 namespace tr::game {
 
-void IncludeTemplate::DeclareFields(FieldList<IncludeTemplate>& f) { f.Add("include", &IncludeTemplate::include); }
+void IncludeTemplate::DeclareFields(FieldList<IncludeTemplate>& f) { TR_FIELD(f, include); }
 
 void IncludeTemplate::Awake() {
   if (!include) {

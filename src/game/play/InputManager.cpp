@@ -11,7 +11,7 @@ namespace tr::game {
 
 using kit::CharacterBehavior;
 
-void InputManager::DeclareFields(FieldList<InputManager>& f) { f.Add("Player", &InputManager::Player); }
+void InputManager::DeclareFields(FieldList<InputManager>& f) { TR_FIELD(f, Player); }
 
 void InputManager::Awake() {
   if (GameObject* tagged = GameObject::FindWithTag("Player")) Player = tagged->GetComponent<CharacterBehavior>();

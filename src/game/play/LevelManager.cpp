@@ -18,8 +18,8 @@ LevelManager::LevelManager() : hooks_(std::make_unique<PlayLevelHooks>()) {}
 LevelManager::~LevelManager() { kit::LevelHooks::Unregister(hooks_.get()); }
 
 void LevelManager::DeclareFields(FieldList<LevelManager>& f) {
-  f.Add("_player", &LevelManager::_player);
-  f.Add("currentCheckPoint", &LevelManager::currentCheckPoint);
+  TR_FIELD(f, _player);
+  TR_FIELD(f, currentCheckPoint);
 }
 
 void LevelManager::Awake() {

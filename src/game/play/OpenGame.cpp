@@ -12,10 +12,10 @@
 namespace tr::game {
 
 void OpenGame::DeclareFields(FieldList<OpenGame>& f) {
-  f.Add("_top", &OpenGame::_top);
-  f.Add("_bottom", &OpenGame::_bottom);
-  f.Add("levelText", &OpenGame::levelText);
-  f.Add("_time", &OpenGame::_time);
+  TR_FIELD(f, _top);
+  TR_FIELD(f, _bottom);
+  TR_FIELD(f, levelText);
+  TR_FIELD(f, _time);
 }
 
 void OpenGame::Start() {

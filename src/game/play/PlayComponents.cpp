@@ -1,6 +1,6 @@
 #include "game/play/PlayComponents.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/play/CameraController.h"
 #include "game/play/CheckPoint.h"
 #include "game/play/Coin.h"
@@ -11,17 +11,13 @@
 namespace tr::game {
 
 void RegisterPlayComponents() {
-  static const bool once = [] {
-    auto& r = ComponentRegistry::Instance();
-    r.Register<CameraController>("CameraController");
-    r.Register<InputManager>("InputManager");
-    r.Register<CheckPoint>("CheckPoint");
-    r.Register<Coin>("Coin");
-    r.Register<Flower>("Flower");
-    r.Register<PlayerBounds>("PlayerBounds");
-    return true;
-  }();
-  (void)once;
+  auto& r = ComponentRegistry::Instance();
+  TR_REGISTER_COMPONENT(r, CameraController);
+  TR_REGISTER_COMPONENT(r, InputManager);
+  TR_REGISTER_COMPONENT(r, CheckPoint);
+  TR_REGISTER_COMPONENT(r, Coin);
+  TR_REGISTER_COMPONENT(r, Flower);
+  TR_REGISTER_COMPONENT(r, PlayerBounds);
 }
 
 }  // namespace tr::game

@@ -15,10 +15,10 @@ namespace tr::game {
 
 void PlayerBounds::DeclareFields(FieldList<PlayerBounds>& f) {
   const std::vector<std::string> names = {"Nothing", "Constrain", "Kill"};
-  f.Enum("Above", &PlayerBounds::Above, names);
-  f.Enum("Below", &PlayerBounds::Below, names);
-  f.Enum("Left", &PlayerBounds::Left, names);
-  f.Enum("Right", &PlayerBounds::Right, names);
+  TR_ENUM(f, Above, names);
+  TR_ENUM(f, Below, names);
+  TR_ENUM(f, Left, names);
+  TR_ENUM(f, Right, names);
 }
 
 void PlayerBounds::Start() {

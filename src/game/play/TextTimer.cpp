@@ -7,7 +7,7 @@ namespace tr::game {
 
 void TextTimer::DeclareFields(FieldList<TextTimer>& f) {
   f.Inherit<CountDown>();
-  f.Add("Missiontext", &TextTimer::Missiontext);
+  TR_FIELD(f, Missiontext);
 }
 
 void TextTimer::TimeUp() {

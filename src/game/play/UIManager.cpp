@@ -37,30 +37,30 @@ void UnmuteLevelMusic() {
 }  // namespace
 
 void UIManager::DeclareFields(FieldList<UIManager>& f) {
-  f.Add("maskPanel", &UIManager::maskPanel);
-  f.Add("pausePanel", &UIManager::pausePanel);
-  f.Add("retrievePanel", &UIManager::retrievePanel);
-  f.Add("gameOverPanel", &UIManager::gameOverPanel);
-  f.Add("levelClearPanel", &UIManager::levelClearPanel);
-  f.Add("nextButton", &UIManager::nextButton);
-  f.Add("timerText", &UIManager::timerText);
-  f.Add("coinValueText", &UIManager::coinValueText);
-  f.Add("retrievePriceText", &UIManager::retrievePriceText);
-  f.Add("timeMax", &UIManager::timeMax);
-  f.Add("currentTimer", &UIManager::currentTimer);
-  f.Add("heart", &UIManager::heart);
-  f.Add("coinToRetrieve", &UIManager::coinToRetrieve);
-  f.Add("starSpr", &UIManager::starSpr);
-  f.Add("starImg", &UIManager::starImg);
-  f.Add("coinResultValue", &UIManager::coinResultValue);
-  f.Add("admob", &UIManager::admob);
-  f.Method("Retrieve", &UIManager::Retrieve);
-  f.Method("Pause", &UIManager::Pause);
-  f.Method("Resume", &UIManager::Resume);
-  f.Method("Replay", &UIManager::Replay);
-  f.Method("NextLevel", &UIManager::NextLevel);
-  f.Method("Back", &UIManager::Back);
-  f.Method("QuitToHome", &UIManager::QuitToHome);
+  TR_FIELD(f, maskPanel);
+  TR_FIELD(f, pausePanel);
+  TR_FIELD(f, retrievePanel);
+  TR_FIELD(f, gameOverPanel);
+  TR_FIELD(f, levelClearPanel);
+  TR_FIELD(f, nextButton);
+  TR_FIELD(f, timerText);
+  TR_FIELD(f, coinValueText);
+  TR_FIELD(f, retrievePriceText);
+  TR_FIELD(f, timeMax);
+  TR_FIELD(f, currentTimer);
+  TR_FIELD(f, heart);
+  TR_FIELD(f, coinToRetrieve);
+  TR_FIELD(f, starSpr);
+  TR_FIELD(f, starImg);
+  TR_FIELD(f, coinResultValue);
+  TR_FIELD(f, admob);
+  TR_METHOD(f, Retrieve);
+  TR_METHOD(f, Pause);
+  TR_METHOD(f, Resume);
+  TR_METHOD(f, Replay);
+  TR_METHOD(f, NextLevel);
+  TR_METHOD(f, Back);
+  TR_METHOD(f, QuitToHome);
 }
 
 void UIManager::Awake() { GameManager::UIManager_ = this; }

@@ -14,17 +14,17 @@
 namespace tr::game {
 
 void LevelPanel::DeclareFields(FieldList<LevelPanel>& f) {
-  f.Add("panelIndex", &LevelPanel::panelIndex);
-  f.Add("_itemList", &LevelPanel::_itemList);
-  f.Add("lockBg", &LevelPanel::lockBg);
-  f.Add("openBg", &LevelPanel::openBg);
-  f.Add("starBg", &LevelPanel::starBg);
-  f.Add("loading", &LevelPanel::loading);
-  f.Add("maxPanelIndex", &LevelPanel::maxPanelIndex);
-  f.Add("pageText", &LevelPanel::pageText);
-  f.Method("NextPanel", &LevelPanel::NextPanel);
-  f.Method("PrePanel", &LevelPanel::PrePanel);
-  f.Method("LoadLevel", &LevelPanel::LoadLevel);
+  TR_FIELD(f, panelIndex);
+  TR_FIELD(f, _itemList);
+  TR_FIELD(f, lockBg);
+  TR_FIELD(f, openBg);
+  TR_FIELD(f, starBg);
+  TR_FIELD(f, loading);
+  TR_FIELD(f, maxPanelIndex);
+  TR_FIELD(f, pageText);
+  TR_METHOD(f, NextPanel);
+  TR_METHOD(f, PrePanel);
+  TR_METHOD(f, LoadLevel);
 }
 
 namespace {

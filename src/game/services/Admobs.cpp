@@ -11,10 +11,10 @@
 namespace tr::game {
 
 void Admobs::DeclareFields(FieldList<Admobs>& f) {
-  f.Method("RequestRewardBasedVideo", &Admobs::RequestRewardBasedVideo);
-  f.Method("RequestInterstitial", &Admobs::RequestInterstitial);
-  f.Method("ShowAds", &Admobs::ShowAds);
-  f.Method("RewardShow", &Admobs::RewardShow);
+  TR_METHOD(f, RequestRewardBasedVideo);
+  TR_METHOD(f, RequestInterstitial);
+  TR_METHOD(f, ShowAds);
+  TR_METHOD(f, RewardShow);
 }
 
 // Components of the same scene may call in before this one's creation step (an AdsLoad

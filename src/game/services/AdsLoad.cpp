@@ -5,7 +5,7 @@
 
 namespace tr::game {
 
-void AdsLoad::DeclareFields(FieldList<AdsLoad>& f) { f.Add("Admob", &AdsLoad::Admob); }
+void AdsLoad::DeclareFields(FieldList<AdsLoad>& f) { TR_FIELD(f, Admob); }
 
 void AdsLoad::Awake() {
   if (Admobs* a = Admob.Get()) a->RequestInterstitial();

@@ -5,7 +5,7 @@
 
 namespace tr::game {
 
-void Adview::DeclareFields(FieldList<Adview>& f) { f.Add("admobs", &Adview::admobs); }
+void Adview::DeclareFields(FieldList<Adview>& f) { TR_FIELD(f, admobs); }
 
 void Adview::Awake() {
   if (Admobs* a = admobs.Get()) a->ShowAds();

@@ -5,7 +5,7 @@
 namespace tr::game {
 
 void FireBaseManager::DeclareFields(FieldList<FireBaseManager>& f) {
-  f.Method("InitializeFirebase", &FireBaseManager::InitializeFirebase);
+  TR_METHOD(f, InitializeFirebase);
 }
 
 }  // namespace tr::game

@@ -12,10 +12,10 @@
 namespace tr::game {
 
 void RatePrompt::DeclareFields(FieldList<RatePrompt>& f) {
-  f.Add("panel", &RatePrompt::panel);
-  f.Method("Rate", &RatePrompt::Rate);
-  f.Method("Later", &RatePrompt::Later);
-  f.Method("Never", &RatePrompt::Never);
+  TR_FIELD(f, panel);
+  TR_METHOD(f, Rate);
+  TR_METHOD(f, Later);
+  TR_METHOD(f, Never);
 }
 
 void RatePrompt::CountCustomEvent() { CountCustomEvent(Engine::Current().prefs()); }

@@ -4,6 +4,6 @@
 
 namespace tr::game {
 
-void ReviewRequest::DeclareFields(FieldList<ReviewRequest>& f) { f.Add("playtime", &ReviewRequest::playtime); }
+void ReviewRequest::DeclareFields(FieldList<ReviewRequest>& f) { TR_FIELD(f, playtime); }
 
 }  // namespace tr::game

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace tr::test {
 
@@ -24,29 +24,32 @@ std::vector<std::string> JournalOf(const std::string& prefix) {
   return out;
 }
 
-void Probe::DeclareFields(FieldList<Probe>& f) { f.Add("value", &Probe::value); }
-TR_REGISTER_COMPONENT(Probe);
+void Probe::DeclareFields(FieldList<Probe>& f) { TR_FIELD(f, value); }
 
 void AllKinds::DeclareFields(FieldList<AllKinds>& f) {
-  f.Add("b", &AllKinds::b);
-  f.Add("i", &AllKinds::i);
-  f.Add("f", &AllKinds::f);
-  f.Add("d", &AllKinds::d);
-  f.Add("s", &AllKinds::s);
-  f.Add("v2", &AllKinds::v2);
-  f.Add("v3", &AllKinds::v3);
-  f.Add("c", &AllKinds::c);
-  f.Enum("mode", &AllKinds::mode, {"WALKING", "RUNNING", "FLYING"});
-  f.Add("obj", &AllKinds::obj);
-  f.Add("probe", &AllKinds::probe);
-  f.Add("templ", &AllKinds::templ);
-  f.Add("ints", &AllKinds::ints);
-  f.Add("objs", &AllKinds::objs);
-  f.Enum("modes", &AllKinds::modes, {"WALKING", "RUNNING", "FLYING"});
-  f.Method("Pause", &AllKinds::Pause);
+  TR_FIELD(f, b);
+  TR_FIELD(f, i);
+  TR_FIELD(f, f);
+  TR_FIELD(f, d);
+  TR_FIELD(f, s);
+  TR_FIELD(f, v2);
+  TR_FIELD(f, v3);
+  TR_FIELD(f, c);
+  TR_ENUM(f, mode, "WALKING", "RUNNING", "FLYING");
+  TR_FIELD(f, obj);
+  TR_FIELD(f, probe);
+  TR_FIELD(f, templ);
+  TR_FIELD(f, ints);
+  TR_FIELD(f, objs);
+  TR_ENUM(f, modes, "WALKING", "RUNNING", "FLYING");
+  TR_METHOD(f, Pause);
 }
-TR_REGISTER_COMPONENT(AllKinds);
 
-EngineFixture::EngineFixture() : engine(EngineSettings{assets.path()}) { Journal().clear(); }
+EngineFixture::EngineFixture() : engine(EngineSettings{assets.path()}) {
+  auto& r = ComponentRegistry::Instance();
+  TR_REGISTER_COMPONENT(r, Probe);
+  TR_REGISTER_COMPONENT(r, AllKinds);
+  Journal().clear();
+}
 
 }  // namespace tr::test

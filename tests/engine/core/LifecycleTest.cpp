@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/RoutineScheduler.h"
 
 namespace tr::test {
@@ -46,7 +46,7 @@ TEST_F(LifecycleTest, SceneCreationStepsRunInFileOrderThenStartsBeforeTheFirstUp
 }
 
 TEST_F(LifecycleTest, CreationStepsSeeTheWholeScene) {
-  ComponentRegistry::Instance().Register<Seeker>("Seeker");
+  TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), Seeker);
   assets.Write("scenes/Seek.json", R"({"objects": [
     {"name": "First", "components": [{"type": "Seeker"}]}, {"name": "Later"}]})");
   ASSERT_TRUE(engine.scenes().LoadSceneNow("Seek"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Dump.h"
 #include "engine/core/Json.h"
 #include "engine/core/Objects.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/LayerTable.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerTable.h"
 
 namespace tr {
 namespace {

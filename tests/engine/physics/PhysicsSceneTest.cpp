@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Runner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -50,7 +50,7 @@ class PhysicsScene : public testing::Test {
  protected:
   PhysicsScene() {
     RegisterPhysicsComponents();
-    ComponentRegistry::Instance().Register<TriggerRecorder>("TriggerRecorder");
+    TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), TriggerRecorder);
   }
   // One frame of exactly one fixed step.
   void Step(int frames = 1) { runner.RunFrames(frames, 0.02); }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../render/RecordingRenderer.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Runner.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -22,14 +22,14 @@ class ClickTarget : public Behaviour {
  public:
   int pauses = 0;
   void Pause() { ++pauses; }
-  static void DeclareFields(FieldList<ClickTarget>& f) { f.Method("Pause", &ClickTarget::Pause); }
+  static void DeclareFields(FieldList<ClickTarget>& f) { TR_METHOD(f, Pause); }
 };
 
 class ButtonTest : public ::testing::Test {
  protected:
   ButtonTest() : useInput(input) {
     RegisterUIComponents();
-    static bool registered = ComponentRegistry::Instance().Register<ClickTarget>("ClickTarget");
+    static bool registered = TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), ClickTarget);
     (void)registered;
     engine.SetRenderer(&renderer);
     GameObject& canvas = engine.scene().CreateObject("HUD");

@@ -30,15 +30,15 @@ std::vector<std::string> SplitFrames(const std::string& s) {
 }  // namespace
 
 void Animator::DeclareFields(FieldList<Animator>& f) {
-  f.Add("bools", &Animator::bools);
-  f.Add("triggers", &Animator::triggers);
-  f.Add("ints", &Animator::ints);
-  f.Add("floats", &Animator::floats);
-  f.Add("clipWhen", &Animator::clipWhen);
-  f.Add("clipFrames", &Animator::clipFrames);
-  f.Add("clipFps", &Animator::clipFps);
-  f.Add("speed", &Animator::speed);
-  f.Add("loop", &Animator::loop);
+  TR_FIELD(f, bools);
+  TR_FIELD(f, triggers);
+  TR_FIELD(f, ints);
+  TR_FIELD(f, floats);
+  TR_FIELD(f, clipWhen);
+  TR_FIELD(f, clipFrames);
+  TR_FIELD(f, clipFps);
+  TR_FIELD(f, speed);
+  TR_FIELD(f, loop);
 }
 
 void Animator::EnsureParams() const {

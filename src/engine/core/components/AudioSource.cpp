@@ -7,11 +7,11 @@
 namespace tr {
 
 void AudioSource::DeclareFields(FieldList<AudioSource>& f) {
-  f.Add("clip", &AudioSource::clip);
-  f.Add("volume", &AudioSource::volume);
-  f.Add("mute", &AudioSource::mute);
-  f.Add("loop", &AudioSource::loop);
-  f.Add("playOnAwake", &AudioSource::playOnAwake);
+  TR_FIELD(f, clip);
+  TR_FIELD(f, volume);
+  TR_FIELD(f, mute);
+  TR_FIELD(f, loop);
+  TR_FIELD(f, playOnAwake);
 }
 
 static std::string Resolved(const std::string& path) {

@@ -6,11 +6,11 @@
 namespace tr {
 
 void Camera::DeclareFields(FieldList<Camera>& f) {
-  f.Add("orthographic", &Camera::orthographic);
-  f.Add("orthographicSize", &Camera::orthographicSize);
-  f.Add("aspect", &Camera::aspect);
-  f.Add("backgroundColor", &Camera::backgroundColor);
-  f.Add("depth", &Camera::depth);
+  TR_FIELD(f, orthographic);
+  TR_FIELD(f, orthographicSize);
+  TR_FIELD(f, aspect);
+  TR_FIELD(f, backgroundColor);
+  TR_FIELD(f, depth);
 }
 
 Rect Camera::ViewRect() const {

@@ -5,13 +5,13 @@
 namespace tr {
 
 void MeshRenderer::DeclareFields(FieldList<MeshRenderer>& f) {
-  f.Add("texture", &MeshRenderer::texture);
-  f.Add("vertices", &MeshRenderer::vertices);
-  f.Add("uv", &MeshRenderer::uv);
-  f.Add("colors", &MeshRenderer::colors);
-  f.Add("indices", &MeshRenderer::indices);
-  f.Add("sortingOrder", &MeshRenderer::sortingOrder);
-  f.Add("color", &MeshRenderer::color);
+  TR_FIELD(f, texture);
+  TR_FIELD(f, vertices);
+  TR_FIELD(f, uv);
+  TR_FIELD(f, colors);
+  TR_FIELD(f, indices);
+  TR_FIELD(f, sortingOrder);
+  TR_FIELD(f, color);
 }
 
 bool MeshRenderer::IsValid() const {

@@ -6,10 +6,10 @@
 namespace tr {
 
 void ParticleEffect::DeclareFields(FieldList<ParticleEffect>& f) {
-  f.Add("duration", &ParticleEffect::duration);
-  f.Add("loop", &ParticleEffect::loop);
-  f.Add("playOnAwake", &ParticleEffect::playOnAwake);
-  f.Add("effect", &ParticleEffect::effect);
+  TR_FIELD(f, duration);
+  TR_FIELD(f, loop);
+  TR_FIELD(f, playOnAwake);
+  TR_FIELD(f, effect);
 }
 
 void ParticleEffect::Play() {

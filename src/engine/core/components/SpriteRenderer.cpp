@@ -5,11 +5,11 @@
 namespace tr {
 
 void SpriteRenderer::DeclareFields(FieldList<SpriteRenderer>& f) {
-  f.Add("sprite", &SpriteRenderer::sprite);
-  f.Add("color", &SpriteRenderer::color);
-  f.Add("sortingOrder", &SpriteRenderer::sortingOrder);
-  f.Add("flipX", &SpriteRenderer::flipX);
-  f.Add("flipY", &SpriteRenderer::flipY);
+  TR_FIELD(f, sprite);
+  TR_FIELD(f, color);
+  TR_FIELD(f, sortingOrder);
+  TR_FIELD(f, flipX);
+  TR_FIELD(f, flipY);
 }
 
 }  // namespace tr

@@ -1,4 +1,4 @@
-#include "engine/physics/LayerTable.h"
+#include "engine/core/LayerTable.h"
 
 #include <stdexcept>
 
