@@ -26,6 +26,12 @@ std::vector<std::string> JournalOf(const std::string& prefix) {
 
 void Probe::DeclareFields(FieldList<Probe>& f) { TR_FIELD(f, value); }
 
+void Wave::DeclareFields(FieldList<Wave>& f) {
+  TR_FIELD(f, count);
+  TR_FIELD(f, delay);
+  TR_FIELD(f, spawn);
+}
+
 void AllKinds::DeclareFields(FieldList<AllKinds>& f) {
   TR_FIELD(f, b);
   TR_FIELD(f, i);
@@ -42,6 +48,8 @@ void AllKinds::DeclareFields(FieldList<AllKinds>& f) {
   TR_FIELD(f, ints);
   TR_FIELD(f, objs);
   TR_ENUM(f, modes, "WALKING", "RUNNING", "FLYING");
+  TR_FIELD(f, boss);
+  TR_FIELD(f, waves);
   TR_METHOD(f, Pause);
 }
 

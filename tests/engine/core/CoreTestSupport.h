@@ -39,6 +39,14 @@ class Probe : public Behaviour {
   void Note(const std::string& step) { Journal().push_back(gameObject().name + "." + step); }
 };
 
+// A record: set field by field as "boss.count", or as the objects of a list.
+struct Wave {
+  int count = 1;
+  float delay = 0;
+  Ref<GameObject> spawn;
+  static void DeclareFields(FieldList<Wave>& f);
+};
+
 // Every declarable kind of field, for the load/dump/copy tests.
 class AllKinds : public Behaviour {
  public:
@@ -58,6 +66,8 @@ class AllKinds : public Behaviour {
   std::vector<int> ints;
   std::vector<Ref<GameObject>> objs;
   std::vector<Mode> modes;
+  Wave boss;
+  std::vector<Wave> waves;
   int pauses = 0;
   void Pause() { ++pauses; }
   static void DeclareFields(FieldList<AllKinds>& f);

@@ -24,8 +24,10 @@ constexpr const char* kEveryKind = R"([
    "components": [{"type": "AllKinds", "enabled": false, "b": true, "i": -7, "f": 0.1, "d": 2.5, "s": "text",
                    "v2": [1, 2], "v3": {"x": 1, "y": 2, "z": 3}, "c": "#ff000080", "mode": "RUNNING",
                    "obj": "Root/Child", "probe": "#kid", "templ": "Coin", "ints": [1, 2, 3],
-                   "objs": ["#root", null], "modes": ["FLYING", 0]}],
-   "children": [{"name": "Child", "id": "kid", "active": false, "components": [{"type": "Probe", "value": 3}]}]}
+                   "objs": ["#root", null], "modes": ["FLYING", 0], "boss.count": 9, "boss.spawn": "#kid",
+                   "waves": [{"count": 2, "spawn": "Root/Child"}, {"delay": 1.5}]}],
+   "children": [{"name": "Child", "id": "kid", "active": false, "layer": "Water",
+                 "components": [{"type": "Probe", "value": 3}]}]}
 ])";
 
 TEST_F(ReflectionTest, EveryKindOfFieldLoads) {
@@ -53,8 +55,18 @@ TEST_F(ReflectionTest, EveryKindOfFieldLoads) {
   EXPECT_EQ(k->objs[0].Get(), root);
   EXPECT_FALSE(k->objs[1]);
   EXPECT_EQ(k->modes, (std::vector<AllKinds::Mode>{AllKinds::Mode::FLYING, AllKinds::Mode::WALKING}));
+  EXPECT_EQ(k->boss.count, 9);
+  EXPECT_EQ(k->boss.delay, 0) << "a record's fields not given keep their defaults";
+  EXPECT_EQ(k->boss.spawn.Get(), child);
+  ASSERT_EQ(k->waves.size(), 2u);
+  EXPECT_EQ(k->waves[0].count, 2);
+  EXPECT_EQ(k->waves[0].spawn.Get(), child);
+  EXPECT_EQ(k->waves[1].count, 1) << "each record in a list starts from its defaults";
+  EXPECT_FLOAT_EQ(k->waves[1].delay, 1.5f);
+  EXPECT_FALSE(k->waves[1].spawn);
   EXPECT_EQ(root->tag, "Player");
   EXPECT_EQ(root->layer(), 9);
+  EXPECT_EQ(child->layer(), 4) << "a layer by its name";
   EXPECT_FALSE(child->activeSelf());
   EXPECT_EQ(root->transform().localScale(), (Vec3{2, 2, 1}));
 }
@@ -73,6 +85,10 @@ TEST_F(ReflectionTest, ADumpLoadsBackToTheSameDump) {
   EXPECT_EQ(comp["obj"], "Root/Child");
   EXPECT_EQ(comp["objs"][1], nullptr);
   EXPECT_EQ(comp["c"][3].get<double>(), 0.5019608);
+  EXPECT_EQ(comp["boss.count"], 9);
+  EXPECT_EQ(comp["boss.spawn"], "Root/Child");
+  EXPECT_EQ(comp["waves"][1], (nlohmann::json{{"count", 1}, {"delay", 1.5}, {"spawn", nullptr}}));
+  EXPECT_EQ(j[0]["children"][0]["layer"], 4);
   EXPECT_EQ(j[0]["children"][0]["activeInHierarchy"], false);
 }
 
@@ -101,8 +117,18 @@ TEST_F(ReflectionTest, LoadErrorsNameTheProblem) {
       {R"([{"name": "A", "components": [{"type": "AllKinds", "probe": "A"}]}])", "has no component of the field's type"},
       {R"([{"name": "A", "components": [{"type": "AllKinds", "ints": [1, "x"]}]}])", "item 1"},
       {R"([{"name": "A", "components": [{"type": "AllKinds", "speed": 1}]}])", "no field \"speed\""},
+      {R"([{"name": "A", "components": [{"type": "AllKinds", "boss.speed": 1}]}])", "no field \"boss.speed\""},
+      {R"([{"name": "A", "components": [{"type": "AllKinds", "waves": [{"count": 1}, {"speed": 1}]}]}])",
+       "field \"waves\": item 1: no field \"speed\""},
+      {R"([{"name": "A", "components": [{"type": "AllKinds", "waves": [{"count": true}]}]}])",
+       "item 0: field \"count\": expected a whole number"},
+      {R"([{"name": "A", "components": [{"type": "AllKinds", "waves": [3]}]}])", "item 0: expected an object"},
+      {R"([{"name": "A", "components": [{"type": "AllKinds", "waves": [{"spawn": "A/Gone"}]}]}])",
+       "no object \"A/Gone\""},
       {R"([{"name": "A", "components": [{"type": "Nope"}]}])", "unknown component type \"Nope\""},
       {R"([{"name": "A", "layer": 32}])", "0..31"},
+      {R"([{"name": "A", "layer": "Nowhere"}])", "object 0 (\"A\"): \"layer\": unknown layer \"Nowhere\""},
+      {R"([{"name": "A", "layer": true}])", "\"layer\": expected a layer name or a whole number 0..31"},
       {R"([{"name": "A", "colour": 1}])", "unknown key \"colour\""},
       {R"([{"name": "A", "id": "x"}, {"name": "B", "id": "x"}])", "used twice"},
       {R"([{"name": "A", "position": "here"}])", "\"position\""},

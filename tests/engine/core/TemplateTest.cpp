@@ -15,7 +15,8 @@ class TemplateTest : public ::testing::Test, public EngineFixture {
     assets.Write("templates/Finish.json", R"({
       "name": "Finish", "tag": "Goal", "layer": 4,
       "components": [{"type": "AllKinds", "obj": "Finish/Pole/Flag", "probe": "#spawn",
-                      "objs": ["Finish", "Finish/Pole"], "templ": "Finish"}],
+                      "objs": ["Finish", "Finish/Pole"], "templ": "Finish",
+                      "waves": [{"spawn": "Finish/Pole"}, {"count": 3}]}],
       "children": [
         {"name": "Pole", "position": [0, 2, 0], "children": [{"name": "Flag", "position": [0.5, 1, 0]}]},
         {"name": "Spawn", "id": "spawn", "components": [{"type": "Probe", "value": 7}]}
@@ -35,6 +36,9 @@ TEST_F(TemplateTest, CopiesPointAtTheirOwnChildren) {
   ASSERT_EQ(kb->objs.size(), 2u);
   EXPECT_EQ(kb->objs[0].Get(), b);
   EXPECT_EQ(kb->objs[1].Get(), &b->transform().Find("Pole")->gameObject());
+  ASSERT_EQ(kb->waves.size(), 2u);
+  EXPECT_EQ(kb->waves[0].spawn.Get(), &b->transform().Find("Pole")->gameObject()) << "references in records too";
+  EXPECT_EQ(kb->waves[1].count, 3);
   EXPECT_EQ(ka->templ.name, "Finish");
   EXPECT_EQ(kb->probe->value, 7);
   EXPECT_EQ(b->tag, "Goal");
@@ -55,12 +59,17 @@ TEST_F(TemplateTest, CopyingALiveObjectRemapsItsInnerReferencesOnly) {
   GameObject* original = Instantiate(TemplateRef("Finish"));
   auto* k = original->GetComponent<AllKinds>();
   k->objs.push_back(Ref<GameObject>(&outside));
+  k->waves.push_back({5, 0.5f, Ref<GameObject>(&outside)});
   k->i = 42;
   k->mode = AllKinds::Mode::FLYING;
   GameObject* copy = Instantiate(*original, {5, 5, 0});
   auto* kc = copy->GetComponent<AllKinds>();
   EXPECT_EQ(kc->obj.Get(), &copy->transform().Find("Pole/Flag")->gameObject());
   EXPECT_EQ(kc->objs.back().Get(), &outside);  // outside the copied tree: unchanged
+  ASSERT_EQ(kc->waves.size(), 3u);
+  EXPECT_EQ(kc->waves[0].spawn.Get(), &copy->transform().Find("Pole")->gameObject());
+  EXPECT_EQ(kc->waves[2].spawn.Get(), &outside);
+  EXPECT_EQ(kc->waves[2].count, 5);
   EXPECT_EQ(kc->i, 42);
   EXPECT_EQ(kc->mode, AllKinds::Mode::FLYING);
   EXPECT_EQ(copy->transform().position(), (Vec3{5, 5, 0}));

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/LayerTable.h"
+#include "engine/core/Log.h"
+#include "engine/core/TemplateRef.h"
+#include "engine/core/TemplateStore.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/LayerMask.h"
 
@@ -58,6 +65,53 @@ TEST(LayerMask, StaticHelpersReadTheProjectTable) {
   EXPECT_TRUE(m.Contains(8));
   EXPECT_FALSE(m.Contains(12));
   EXPECT_FALSE(m.Contains(40));
+}
+
+class MaskHolder : public Behaviour {
+ public:
+  LayerMask mask = LayerMask(1u << 3);
+  static void DeclareFields(FieldList<MaskHolder>& f) { TR_FIELD(f, mask); }
+};
+
+// A mask field in data: a layer name, a list of names, or (older files) the bit set.
+TEST(LayerMaskField, ReadsNamesListsAndNumbers) {
+  Engine engine;
+  LogCapture quiet;
+  TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), MaskHolder);
+  struct Case {
+    const char* value;
+    std::uint32_t bits;  // when it loads
+    const char* error;   // otherwise, part of the reason
+  } cases[] = {
+      {"\"Platforms\"", 1u << 8, nullptr},
+      {"[\"Platforms\", \"Enemies\", \"Platforms\"]", (1u << 8) | (1u << 12), nullptr},
+      {"[]", 0, nullptr},
+      {"\"Nothing\"", 0, nullptr},
+      {"256", 256, nullptr},
+      {"-1", 0xFFFFFFFFu, nullptr},
+      {"\"Nowhere\"", 0, "component 0 (MaskHolder), field \"mask\": unknown layer \"Nowhere\""},
+      {"[\"Player\", \"Nowhere\"]", 0, "field \"mask\": item 1: unknown layer \"Nowhere\""},
+      {"[8]", 0, "item 0: expected a layer name"},
+      {"true", 0, "expected a layer name, a list of layer names or a number"},
+      {"4294967296", 0, "32-bit"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string name = "M" + std::to_string(n++);
+    std::string error;
+    ASSERT_TRUE(engine.templates().AddFromText(
+        name, std::string(R"({"name": "A", "components": [{"type": "MaskHolder", "mask": )") + c.value + "}]}", &error))
+        << error;
+    GameObject* made = engine.templates().Instantiate(TemplateRef(name), nullptr, nullptr, &error);
+    if (!c.error) {
+      ASSERT_NE(made, nullptr) << error;
+      EXPECT_EQ(made->GetComponent<MaskHolder>()->mask.value, c.bits);
+    } else {
+      EXPECT_EQ(made, nullptr);
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+  }
 }
 
 TEST(CollisionMatrix, IgnoringIsSymmetricAndReversible) {
