@@ -1,5 +1,3 @@
-#include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <memory>
 
@@ -12,7 +10,7 @@ namespace tr::app {
 // `tilerun check-map FILE.tmx [--level N] [--json]`: builds the map as a level start does
 // and reports what was placed and what to fix (docs/cli.md). Exit 0 when the map built and
 // the spawn pass ran to its end, 1 otherwise, 2 for a file it cannot open.
-Command AddCheckMapCommand(CLI::App& app, GlobalOptions& g) {
+Command AddCheckMapCommand(CliCommand app, GlobalOptions& g) {
   struct Options {
     std::string map;
     int level = 1;
@@ -20,10 +18,10 @@ Command AddCheckMapCommand(CLI::App& app, GlobalOptions& g) {
   };
   auto o = std::make_shared<Options>();
   Command c;
-  c.sub = app.add_subcommand("check-map", "Build a map as a level start does and report what a level designer should fix");
-  c.sub->add_option("map", o->map, "The .tmx file (its tilesets are read from its own folder)")->required();
-  c.sub->add_option("--level", o->level, "Level number the map is checked as (decides the skeleton's look)");
-  c.sub->add_flag("--json", o->json, "Print one JSON object");
+  c.sub = app.Subcommand("check-map", "Build a map as a level start does and report what a level designer should fix");
+  c.sub->Option("map", o->map, "The .tmx file (its tilesets are read from its own folder)").Required();
+  c.sub->Option("--level", o->level, "Level number the map is checked as (decides the skeleton's look)");
+  c.sub->Flag("--json", o->json, "Print one JSON object");
   c.run = [o, &g] {
     game::MapCheckRequest r;
     r.mapFile = o->map;

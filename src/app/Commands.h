@@ -2,11 +2,10 @@
 // The command line: global options shared by every command, and one Add…Command
 // function per sub-command, each in its own file. main() only parses and dispatches.
 #include <functional>
+#include <optional>
 #include <string>
 
-namespace CLI {
-class App;
-}
+#include "app/CommandLine.h"
 
 namespace tr::app {
 
@@ -26,15 +25,15 @@ struct GlobalOptions {
 };
 
 struct Command {
-  CLI::App* sub = nullptr;     // null for the default command
-  std::function<int()> run;    // the exit status
+  std::optional<CliCommand> sub;  // none for the default command
+  std::function<int()> run;       // the exit status
 };
 
-Command AddGameCommand(CLI::App& app, GlobalOptions& g);  // the default: window, or headless frames
-Command AddPrefsCommand(CLI::App& app, GlobalOptions& g);
-Command AddSimulateCommand(CLI::App& app, GlobalOptions& g);
-Command AddScreenshotCommand(CLI::App& app, GlobalOptions& g);
-Command AddRenderMapCommand(CLI::App& app, GlobalOptions& g);
-Command AddCheckMapCommand(CLI::App& app, GlobalOptions& g);
+Command AddGameCommand(CliCommand app, GlobalOptions& g);  // the default: window, or headless frames
+Command AddPrefsCommand(CliCommand app, GlobalOptions& g);
+Command AddSimulateCommand(CliCommand app, GlobalOptions& g);
+Command AddScreenshotCommand(CliCommand app, GlobalOptions& g);
+Command AddRenderMapCommand(CliCommand app, GlobalOptions& g);
+Command AddCheckMapCommand(CliCommand app, GlobalOptions& g);
 
 }  // namespace tr::app

@@ -2,8 +2,6 @@
 // command line (the typed verbs are in PrefsTypedCommand.cpp). Every write is flushed
 // before the command returns; bad input is refused before the store is opened, so
 // nothing is written then.
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -140,38 +138,38 @@ int RunDelete(const PrefsArgs& a, const std::string& path) {
 
 }  // namespace
 
-Command AddPrefsCommand(CLI::App& app, GlobalOptions& g) {
+Command AddPrefsCommand(CliCommand app, GlobalOptions& g) {
   auto args = std::make_shared<PrefsArgs>();
   Command c;
-  c.sub = app.add_subcommand("prefs", "Read and write the preference store (--prefs PATH picks the file)");
-  c.sub->require_subcommand(1);
-  c.sub->fallthrough();  // `--prefs PATH` may also follow the sub-command
+  c.sub = app.Subcommand("prefs", "Read and write the preference store (--prefs PATH picks the file)");
+  c.sub->RequireSubcommands(1, 1);
+  c.sub->Fallthrough();  // `--prefs PATH` may also follow the sub-command
 
-  CLI::App* set = c.sub->add_subcommand("set", "Write KEY = VALUE and flush it to disk");
-  set->add_option("KEY", args->key, "Key")->required();
-  set->add_option("VALUE", args->value, "Value (a value starting with '-' that is no number goes after --)")->required();
-  set->add_option("--type", args->type, "int, float or string; without it a whole number is an int, a decimal number a float, anything else a string")
-      ->check(CLI::IsMember({"int", "float", "string"}));
-  CLI::App* get = c.sub->add_subcommand("get", "Print the value of KEY (exit 1 when it is missing)");
-  get->add_option("KEY", args->key, "Key")->required();
-  CLI::App* dump = c.sub->add_subcommand("dump", "Print every entry, sorted by key");
-  dump->add_flag("--json", args->json, "Print the entries as JSON");
-  CLI::App* del = c.sub->add_subcommand("delete", "Remove KEY and flush (exit 1 when it is missing)");
-  del->add_option("KEY", args->key, "Key")->required();
-  for (CLI::App* s : {set, get, dump, del}) s->fallthrough();
+  CliCommand set = c.sub->Subcommand("set", "Write KEY = VALUE and flush it to disk");
+  set.Option("KEY", args->key, "Key").Required();
+  set.Option("VALUE", args->value, "Value (a value starting with '-' that is no number goes after --)").Required();
+  set.Option("--type", args->type, "int, float or string; without it a whole number is an int, a decimal number a float, anything else a string")
+      .OneOf({"int", "float", "string"});
+  CliCommand get = c.sub->Subcommand("get", "Print the value of KEY (exit 1 when it is missing)");
+  get.Option("KEY", args->key, "Key").Required();
+  CliCommand dump = c.sub->Subcommand("dump", "Print every entry, sorted by key");
+  dump.Flag("--json", args->json, "Print the entries as JSON");
+  CliCommand del = c.sub->Subcommand("delete", "Remove KEY and flush (exit 1 when it is missing)");
+  del.Option("KEY", args->key, "Key").Required();
+  for (CliCommand s : {set, get, dump, del}) s.Fallthrough();
   TypedPrefsRunner typed = AddTypedPrefsVerbs(*c.sub);
 
   c.run = [args, set, get, dump, del, typed, &g] {
     const std::string path = g.prefsPath.empty() ? SqlitePrefStore::DefaultPath() : g.prefsPath;
     if (std::optional<int> status = typed(path, g.json)) return *status;
-    if (set->parsed()) return RunSet(*args, path);
-    if (get->parsed()) return RunGet(*args, path);
-    if (dump->parsed()) {
+    if (set.Parsed()) return RunSet(*args, path);
+    if (get.Parsed()) return RunGet(*args, path);
+    if (dump.Parsed()) {
       PrefsArgs a = *args;
       a.json = a.json || g.json;
       return RunDump(a, path);
     }
-    if (del->parsed()) return RunDelete(*args, path);
+    if (del.Parsed()) return RunDelete(*args, path);
     return PrefsFail("give one of set, get, dump, delete or a typed verb (see prefs --help)");
   };
   return c;

@@ -7,11 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "engine/platform/PreferenceStore.h"
-
-namespace CLI {
-class App;
-}
 
 namespace tr {
 class SqlitePrefStore;
@@ -47,6 +44,6 @@ std::string Quoted(const std::string& text);
 // The runner runs the one that was parsed and gives its exit status, or nullopt when none
 // of them was. `json` is the global --json.
 using TypedPrefsRunner = std::function<std::optional<int>(const std::string& path, bool json)>;
-TypedPrefsRunner AddTypedPrefsVerbs(CLI::App& prefs);
+TypedPrefsRunner AddTypedPrefsVerbs(CliCommand prefs);
 
 }  // namespace tr::app

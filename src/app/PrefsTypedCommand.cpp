@@ -6,8 +6,6 @@
 // game would fall back to a default instead: a missing key, an entry of another type or
 // kind, a corrupt array. A setter parses every value before it opens the store, so bad
 // input writes nothing.
-#include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -333,30 +331,30 @@ int GetRaw(const TypedArgs& a, const std::string& path) {
 
 }  // namespace
 
-TypedPrefsRunner AddTypedPrefsVerbs(CLI::App& prefs) {
+TypedPrefsRunner AddTypedPrefsVerbs(CliCommand prefs) {
   auto args = std::make_shared<TypedArgs>();
   using Run = std::function<int(const TypedArgs&, const std::string& path, bool json)>;
   struct Verb {
-    CLI::App* app;
+    CliCommand command;
     Run run;
   };
   auto verbs = std::make_shared<std::vector<Verb>>();
   auto verb = [&](const std::string& name, const std::string& help, Run run) {
-    CLI::App* s = prefs.add_subcommand(name, help);
-    s->fallthrough();  // `--prefs PATH` may follow
+    CliCommand s = prefs.Subcommand(name, help);
+    s.Fallthrough();  // `--prefs PATH` may follow
     verbs->push_back({s, std::move(run)});
     return s;
   };
-  auto key = [&](CLI::App* s) { s->add_option("KEY", args->key, "Key")->required(); };
-  auto json = [&](CLI::App* s) { s->add_flag("--json", args->json, "Print the key, the kind and the value as JSON"); };
-  auto value = [&](CLI::App* s, const std::string& help) { s->add_option("VALUE", args->value, help)->required(); };
+  auto key = [&](CliCommand s) { s.Option("KEY", args->key, "Key").Required(); };
+  auto json = [&](CliCommand s) { s.Flag("--json", args->json, "Print the key, the kind and the value as JSON"); };
+  auto value = [&](CliCommand s, const std::string& help) { s.Option("VALUE", args->value, help).Required(); };
   auto getter = [&](const std::string& kind, const std::string& help, Run run) {
-    CLI::App* s = verb("get-" + kind, help, std::move(run));
+    CliCommand s = verb("get-" + kind, help, std::move(run));
     key(s);
     json(s);
   };
   auto setter = [&](const std::string& kind, const std::string& help, const std::string& valueHelp, Run run) {
-    CLI::App* s = verb("set-" + kind, help, std::move(run));
+    CliCommand s = verb("set-" + kind, help, std::move(run));
     key(s);
     value(s, valueHelp);
   };
@@ -380,26 +378,26 @@ TypedPrefsRunner AddTypedPrefsVerbs(CLI::App& prefs) {
   single(std::type_identity<Color>{});
 
   const std::vector<std::string> kinds(std::begin(kArrayKinds), std::end(kArrayKinds));
-  CLI::App* getArray = verb("get-array", "Print the array of KIND under KEY, one element a line", [](const TypedArgs& a, const std::string& path, bool j) {
+  CliCommand getArray = verb("get-array", "Print the array of KIND under KEY, one element a line", [](const TypedArgs& a, const std::string& path, bool j) {
     return ForKind(a.kind, [&](auto type) { return GetArray<typename decltype(type)::type>(a, path, j); });
   });
-  getArray->add_option("KIND", args->kind, "int, float, bool, string, vector2, vector3, quaternion or color")->required()->check(CLI::IsMember(kinds));
+  getArray.Option("KIND", args->kind, "int, float, bool, string, vector2, vector3, quaternion or color").Required().OneOf(kinds);
   key(getArray);
   json(getArray);
-  CLI::App* setArray = verb("set-array", "Write an array of KIND (no VALUE: an empty one) and flush", [](const TypedArgs& a, const std::string& path, bool) {
+  CliCommand setArray = verb("set-array", "Write an array of KIND (no VALUE: an empty one) and flush", [](const TypedArgs& a, const std::string& path, bool) {
     return ForKind(a.kind, [&](auto type) { return SetArray<typename decltype(type)::type>(a, path); });
   });
-  setArray->add_option("KIND", args->kind, "int, float, bool, string, vector2, vector3, quaternion or color")->required()->check(CLI::IsMember(kinds));
+  setArray.Option("KIND", args->kind, "int, float, bool, string, vector2, vector3, quaternion or color").Required().OneOf(kinds);
   key(setArray);
-  setArray->add_option("VALUE", args->values, "The elements; a vector is x,y (put -- before the first value when one starts with '-' and is no number)");
+  setArray.Option("VALUE", args->values, "The elements; a vector is x,y (put -- before the first value when one starts with '-' and is no number)");
 
-  CLI::App* raw = verb("get-raw", "Print the text stored under KEY exactly, with no line break added",
+  CliCommand raw = verb("get-raw", "Print the text stored under KEY exactly, with no line break added",
                        [](const TypedArgs& a, const std::string& path, bool) { return GetRaw(a, path); });
   key(raw);
 
   return [verbs, args](const std::string& path, bool globalJson) -> std::optional<int> {
     for (const Verb& v : *verbs) {
-      if (v.app->parsed()) return v.run(*args, path, globalJson || args->json);
+      if (v.command.Parsed()) return v.run(*args, path, globalJson || args->json);
     }
     return std::nullopt;
   };

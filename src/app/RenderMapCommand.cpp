@@ -1,5 +1,3 @@
-#include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,15 +14,15 @@ namespace tr::app {
 // `tilerun render-map FILE.tmx --out FILE.png`: draws the visible tile layers at one map
 // pixel per image pixel. The map may read tilesets and images from its own folder only.
 // Exit 0 on success, 1 for a map the loader cannot read, 2 for a file it cannot open or write.
-Command AddRenderMapCommand(CLI::App& app, GlobalOptions& g) {
+Command AddRenderMapCommand(CliCommand app, GlobalOptions& g) {
   struct Options {
     std::string map, out;
   };
   auto o = std::make_shared<Options>();
   Command c;
-  c.sub = app.add_subcommand("render-map", "Draw a map's tile layers to a PNG, one map pixel per image pixel");
-  c.sub->add_option("map", o->map, "The .tmx file")->required();
-  c.sub->add_option("--out", o->out, "The PNG to write")->required();
+  c.sub = app.Subcommand("render-map", "Draw a map's tile layers to a PNG, one map pixel per image pixel");
+  c.sub->Option("map", o->map, "The .tmx file").Required();
+  c.sub->Option("--out", o->out, "The PNG to write").Required();
   c.run = [o] {
     namespace fs = std::filesystem;
     std::string text;

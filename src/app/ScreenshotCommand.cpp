@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -78,21 +77,21 @@ int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
 
 }  // namespace
 
-Command AddScreenshotCommand(CLI::App& app, GlobalOptions& g) {
+Command AddScreenshotCommand(CliCommand app, GlobalOptions& g) {
   auto o = std::make_shared<ScreenshotOptions>();
   Command c;
-  c.sub = app.add_subcommand("screenshot", "Run a scene headless and draw its last frame to a PNG");
-  c.sub->add_option("--scene", o->source.scene, "Scene to open");
-  c.sub->add_option("--level", o->source.level, "Open level N (the Game scene)")->check(CLI::Range(0, 1000000));
-  c.sub->add_option("--map", o->source.mapFile, "Open the Game scene playing this map file");
-  c.sub->add_option("--input", o->source.inputFile, "Input script to play while running");
-  c.sub->add_option("--frames", o->frames, "Frames to run before drawing (at 1/fps s each)")
-      ->check(CLI::Range(0, 1000000));
-  c.sub->add_option("--fps", o->fps, "Frames a second: each frame is 1/N s (10 to 1000, default 60)")
-      ->check(CLI::Range(kMinFps, kMaxFps));
-  c.sub->add_option("--out", o->out, "PNG file to write")->required();
-  c.sub->add_option("--size", o->size, "Image size WIDTHxHEIGHT (default 1280x720)");
-  c.sub->add_flag("--json", g.json, "Print the report as JSON");
+  c.sub = app.Subcommand("screenshot", "Run a scene headless and draw its last frame to a PNG");
+  c.sub->Option("--scene", o->source.scene, "Scene to open");
+  c.sub->Option("--level", o->source.level, "Open level N (the Game scene)").InRange(0, 1000000);
+  c.sub->Option("--map", o->source.mapFile, "Open the Game scene playing this map file");
+  c.sub->Option("--input", o->source.inputFile, "Input script to play while running");
+  c.sub->Option("--frames", o->frames, "Frames to run before drawing (at 1/fps s each)")
+      .InRange(0, 1000000);
+  c.sub->Option("--fps", o->fps, "Frames a second: each frame is 1/N s (10 to 1000, default 60)")
+      .InRange(kMinFps, kMaxFps);
+  c.sub->Option("--out", o->out, "PNG file to write").Required();
+  c.sub->Option("--size", o->size, "Image size WIDTHxHEIGHT (default 1280x720)");
+  c.sub->Flag("--json", g.json, "Print the report as JSON");
   c.run = [o, &g] { return RunScreenshot(*o, g); };
   return c;
 }

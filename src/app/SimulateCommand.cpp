@@ -1,5 +1,3 @@
-#include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -62,20 +60,20 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
 // `tilerun simulate (--level N | --map FILE | --scene NAME) [--input FILE] --frames N
 // [--fps N] [--json] [--trace]`: plays headless at the fixed frame time of 1/fps s with
 // scripted input and reports the state of play.
-Command AddSimulateCommand(CLI::App& app, GlobalOptions& g) {
+Command AddSimulateCommand(CliCommand app, GlobalOptions& g) {
   auto o = std::make_shared<SimulateOptions>();
   Command c;
-  c.sub = app.add_subcommand("simulate", "Play headless for some frames with scripted input and report the state");
-  c.sub->add_option("--level", o->source.level, "Play level N (the Game scene with \"CurrentLevel\" = N)")
-      ->check(CLI::Range(0, 1000000));
-  c.sub->add_option("--map", o->source.mapFile, "Play this map file (tilesets from its folder)");
-  c.sub->add_option("--scene", o->source.scene, "Run this scene (assets/scenes/NAME.json)");
-  c.sub->add_option("--input", o->source.inputFile, "Input script: one 'FRAME NAME VALUE' change a line");
-  c.sub->add_option("--frames", o->frames, "Frames to run at 1/fps s each")->required()->check(CLI::Range(0, 100000000));
-  c.sub->add_option("--fps", o->fps, "Frames a second: each frame is 1/N s (10 to 1000, default 60)")
-      ->check(CLI::Range(kMinFps, kMaxFps));
-  c.sub->add_flag("--json", o->json, "Print the report as JSON");
-  c.sub->add_flag("--trace", o->trace, "Add the player's and the camera's position, logical and drawn, after every frame");
+  c.sub = app.Subcommand("simulate", "Play headless for some frames with scripted input and report the state");
+  c.sub->Option("--level", o->source.level, "Play level N (the Game scene with \"CurrentLevel\" = N)")
+      .InRange(0, 1000000);
+  c.sub->Option("--map", o->source.mapFile, "Play this map file (tilesets from its folder)");
+  c.sub->Option("--scene", o->source.scene, "Run this scene (assets/scenes/NAME.json)");
+  c.sub->Option("--input", o->source.inputFile, "Input script: one 'FRAME NAME VALUE' change a line");
+  c.sub->Option("--frames", o->frames, "Frames to run at 1/fps s each").Required().InRange(0, 100000000);
+  c.sub->Option("--fps", o->fps, "Frames a second: each frame is 1/N s (10 to 1000, default 60)")
+      .InRange(kMinFps, kMaxFps);
+  c.sub->Flag("--json", o->json, "Print the report as JSON");
+  c.sub->Flag("--trace", o->trace, "Add the player's and the camera's position, logical and drawn, after every frame");
   c.run = [&g, o] { return RunSimulate(*o, g); };
   return c;
 }

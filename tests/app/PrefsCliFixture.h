@@ -1,7 +1,6 @@
 #pragma once
 // Runs `tilerun prefs ...` in-process on a store in a fresh temporary folder, capturing
 // the exit status and both output streams, as main() would run it.
-#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -35,22 +35,17 @@ class PrefsCliTest : public ::testing::Test {
     std::vector<char*> raw;
     for (std::string& a : argv) raw.push_back(a.data());
 
-    CLI::App app{"test", "tilerun"};
+    tr::app::CommandLine cli{"test", "tilerun"};
     tr::app::GlobalOptions g;
-    app.add_option("--prefs", g.prefsPath);
-    app.add_flag("--json", g.json);
-    tr::app::Command command = tr::app::AddPrefsCommand(app, g);
+    cli.Root().Option("--prefs", g.prefsPath);
+    cli.Root().Flag("--json", g.json);
+    tr::app::Command command = tr::app::AddPrefsCommand(cli.Root(), g);
 
     std::ostringstream out, err;
     auto* oldOut = std::cout.rdbuf(out.rdbuf());
     auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-    int code;
-    try {
-      app.parse(static_cast<int>(raw.size()), raw.data());
-      code = command.run();
-    } catch (const CLI::ParseError& e) {
-      code = app.exit(e, out, err) == 0 ? 0 : 2;  // main() exits 2 on every usage error
-    }
+    const std::optional<int> usage = cli.Parse(static_cast<int>(raw.size()), raw.data(), out, err);
+    const int code = usage ? (*usage == 0 ? 0 : 2) : command.run();  // main() exits 2 on every usage error
     std::cout.rdbuf(oldOut);
     std::cerr.rdbuf(oldErr);
     return {code, out.str(), err.str()};

@@ -1,12 +1,12 @@
 // `tilerun simulate` at other frame rates: --fps sets the frame time, and --trace reports
 // where each frame drew the player and the camera beside where they logically stand.
-#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "engine/core/Log.h"
 #include "game/GameComponents.h"
@@ -30,21 +30,16 @@ CliResult Simulate(std::vector<std::string> args) {
   std::vector<char*> raw;
   for (std::string& a : argv) raw.push_back(a.data());
   tr::game::RegisterGameComponents();
-  CLI::App app{"test", "tilerun"};
+  tr::app::CommandLine cli{"test", "tilerun"};
   tr::app::GlobalOptions g;
-  app.add_option("--assets", g.assetsDir);
-  app.add_flag("--json", g.json);
-  tr::app::Command command = tr::app::AddSimulateCommand(app, g);
+  cli.Root().Option("--assets", g.assetsDir);
+  cli.Root().Flag("--json", g.json);
+  tr::app::Command command = tr::app::AddSimulateCommand(cli.Root(), g);
   std::ostringstream out, err;
   auto* oldOut = std::cout.rdbuf(out.rdbuf());
   auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  int code;
-  try {
-    app.parse(static_cast<int>(raw.size()), raw.data());
-    code = command.run();
-  } catch (const CLI::ParseError& e) {
-    code = app.exit(e, out, err) == 0 ? 0 : 2;
-  }
+  const std::optional<int> usage = cli.Parse(static_cast<int>(raw.size()), raw.data(), out, err);
+  const int code = usage ? (*usage == 0 ? 0 : 2) : command.run();
   std::cout.rdbuf(oldOut);
   std::cerr.rdbuf(oldErr);
   return {code, out.str(), err.str()};
