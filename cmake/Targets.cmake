@@ -44,12 +44,18 @@ function(tilerun_library name)
   tilerun_headers(${name} ${PROJECT_SOURCE_DIR}/src ${ARGN})
 endfunction()
 
+# The tests' own code (test sources and fixtures) builds without optimisation whatever
+# the build type: at -O2 it took half of a sanitized build's compile time, and it runs for
+# moments. The libraries under test keep the build type's optimisation.
+set(TILERUN_TEST_CODE_OPTIONS -O0)
+
 # A layer of the shared test fixtures: every .cpp in tests/support/DIR, included as
 # "support/DIR/<file>.h", linking the libraries given (every layer links `test_support`).
 function(tilerun_test_support name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/${dir}/*.cpp)
   add_library(${name} STATIC ${_srcs})
   tilerun_warnings(${name})
+  target_compile_options(${name} PRIVATE ${TILERUN_TEST_CODE_OPTIONS})
   tilerun_headers(${name} ${CMAKE_CURRENT_SOURCE_DIR} support/${dir})
   if(NOT name STREQUAL "test_support")
     target_link_libraries(${name} PUBLIC test_support)
@@ -67,6 +73,7 @@ function(tilerun_test name dir)
   endif()
   add_executable(${name} ${_srcs})
   tilerun_warnings(${name})
+  target_compile_options(${name} PRIVATE ${TILERUN_TEST_CODE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
