@@ -40,10 +40,11 @@ class CharacterController2D : public Behaviour {
 
   // Current velocity, units per second.
   Vec2 Speed() const { return speed_; }
+  // Despite their names these set or add to the velocity (units per second) at once: the
+  // controller has no mass and no forces, and the next step moves by the new velocity.
   void SetForce(Vec2 force) { speed_ = force; }
   void SetHorizontalForce(float x) { speed_.x = x; }
   void SetVerticalForce(float y) { speed_.y = y; }
-  void AddForce(Vec2 force) { speed_ += force; }
   void AddHorizontalForce(float x) { speed_.x += x; }
   void AddVerticalForce(float y) { speed_.y += y; }
 
@@ -61,14 +62,12 @@ class CharacterController2D : public Behaviour {
   const ControllerParameters& Parameters() const { return override_ ? *override_ : DefaultParameters; }
   void SetOverrideParameters(const ControllerParameters& p) { override_ = p; }
   void ResetParameters() { override_.reset(); }
-  bool HasOverrideParameters() const { return override_.has_value(); }
 
   // With collisions off the body moves freely through everything (a dead character).
   void CollisionsOn() { collisions_ = true; }
   void CollisionsOff();
   bool CollisionsEnabled() const { return collisions_; }
   void GravityActive(bool on) { gravity_ = on; }
-  bool IsGravityActive() const { return gravity_; }
 
   // Puts the body at a position (feet: the object's position) and forgets the ground it
   // stood on, so nothing carries it back. A placement: drawn there at once.

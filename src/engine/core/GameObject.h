@@ -92,7 +92,9 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Unity-style searches over the running scene (active objects only).
+  // Searches of the current engine's scene (Engine::Current()): by name anywhere in the
+  // tree or by a path of names from a root object, and by tag. Only active objects that
+  // are not being destroyed are found.
   static GameObject* Find(const std::string& nameOrPath);
   static GameObject* FindWithTag(const std::string& tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

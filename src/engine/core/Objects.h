@@ -1,5 +1,6 @@
 #pragma once
-// Unity-style free functions over the running scene (Engine::Current()).
+// Copying templates and objects into the current engine's scene (Engine::Current()),
+// destroying objects and components, and finding components by type there.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRef.h"
