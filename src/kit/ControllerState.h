@@ -20,8 +20,6 @@ struct ControllerState {
   Ref<GameObject> StandingOn;      // the object of the ground under the body
 
   bool IsGrounded() const { return IsCollidingBelow; }
-  bool HasCollisions() const { return IsCollidingLeft || IsCollidingRight || IsCollidingAbove || IsCollidingBelow; }
-  bool IsCollidingWithWall() const { return IsCollidingLeft || IsCollidingRight; }
 };
 
 }  // namespace tr::kit

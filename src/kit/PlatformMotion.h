@@ -33,7 +33,6 @@ class PlatformMotion : public Behaviour {
   static void DeclareFields(FieldList<PlatformMotion>& f);
 
   bool IsFalling() const { return falling_; }
-  Vec3 StartPosition() const { return start_; }
 
   void Start() override;
   void FixedUpdate() override;

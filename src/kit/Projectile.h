@@ -27,7 +27,6 @@ class Projectile : public Behaviour {
   static LayerMask DefaultHitMask();
 
   void Launch(Vec2 direction, GameObject& owner);
-  float Age() const { return age_; }
 
   void FixedUpdate() override;
 

@@ -33,7 +33,6 @@ class TouchControls {
 
   // Lays the controls out again; fingers keep their control until they move.
   void SetViewSize(Vec2 viewSize);
-  Vec2 ViewSize() const { return viewSize_; }
 
   // Showing or hiding lets go of every control (fingers stay tracked).
   void SetShown(bool shown);

@@ -31,7 +31,6 @@ class PhysicsSystem2D final : public SceneSystem {
   static CollisionMatrix& ProjectMatrix();
 
   PhysicsWorld2D& world() { return world_; }
-  TriggerWorld3D& world3D() { return world3D_; }
 
   void FixedStep(float dt) override;
   // Each scene starts from the project's layer pairs: a pair switched off for

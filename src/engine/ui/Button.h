@@ -28,7 +28,6 @@ class Button : public Behaviour {
   static void DeclareFields(FieldList<Button>& f);
 
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { listeners_.clear(); }
 
   // Runs the click as a tap would. Returns false when the bound method could not be
   // called (logged with the button's path); listeners still ran.

@@ -41,9 +41,6 @@ class CameraController : public Behaviour {
   void Start() override;
   void FixedUpdate() override;
 
-  Vec3 currentVelocity() const { return _currentVelocity; }
-  Vec3 lastTargetPosition() const { return _lastTargetPosition; }
-
  private:
   // The view stops scrolling for good once its right edge reaches `stop` (x > 0 only).
   void StopAt(Vec3 stop);

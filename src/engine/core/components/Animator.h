@@ -40,8 +40,7 @@ class Animator : public Behaviour {
   void SetFloat(const std::string& name, float value);
   float GetFloat(const std::string& name) const;
 
-  // Index of the clip playing (-1: none) and the frame shown.
-  int currentClip() const { return clip_; }
+  // The frame shown.
   const std::string& currentFrame() const;
   // A clip that does not loop has shown all its frames, each for 1/fps seconds.
   bool finished() const { return finished_; }

@@ -19,8 +19,6 @@ class ParticleEffect : public Behaviour {
   void Play();
   void Stop();
   bool IsAlive() const { return playing_; }
-  bool isPlaying() const { return playing_; }
-  float elapsed() const { return elapsed_; }
 
   void Start() override;
   void Update() override;

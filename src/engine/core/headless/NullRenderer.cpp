@@ -28,21 +28,11 @@ TextureInfo NullRenderer::LoadTexture(const std::string& path) {
   return info;
 }
 
-void NullRenderer::BeginFrame(Color clear) {
-  clear_ = clear;
-  drawCalls_ = 0;
-  triangles_ = 0;
-}
+void NullRenderer::BeginFrame(Color) { drawCalls_ = 0; }
 
-void NullRenderer::DrawGeometry(TextureId, const Vertex*, int, const int*, int indexCount) {
-  ++drawCalls_;
-  triangles_ += indexCount / 3;
-}
+void NullRenderer::DrawGeometry(TextureId, const Vertex*, int, const int*, int) { ++drawCalls_; }
 
-void NullRenderer::DrawText(const std::string& utf8, Vec2, const TextStyle&) {
-  ++drawCalls_;
-  lastText_ = utf8;
-}
+void NullRenderer::DrawText(const std::string&, Vec2, const TextStyle&) { ++drawCalls_; }
 
 Vec2 NullRenderer::MeasureText(const std::string& utf8, const TextStyle& style) {
   // A fixed-advance estimate: half the pixel size per byte is close for Latin text.

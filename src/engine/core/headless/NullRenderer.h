@@ -1,5 +1,5 @@
 #pragma once
-// A renderer that draws nothing and counts what it was asked to draw. Textures get ids by
+// A renderer that draws nothing and counts the draw calls of a frame. Textures get ids by
 // path (the same path, the same id); their size is read from the PNG header when the file exists.
 #include <map>
 #include <string>
@@ -20,20 +20,14 @@ class NullRenderer : public Renderer {
                     int indexCount) override;
   void DrawText(const std::string& utf8, Vec2 position, const TextStyle& style) override;
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
-  void EndFrame() override { ++framesEnded_; }
+  void EndFrame() override {}
   int DrawCalls() const override { return drawCalls_; }
 
   void SetSize(int width, int height) { width_ = width; height_ = height; }
-  int framesEnded() const { return framesEnded_; }
-  int trianglesThisFrame() const { return triangles_; }
-  const std::string& lastText() const { return lastText_; }
-  Color lastClear() const { return clear_; }
 
  private:
   int width_, height_;
-  int drawCalls_ = 0, triangles_ = 0, framesEnded_ = 0;
-  std::string lastText_;
-  Color clear_{};
+  int drawCalls_ = 0;
   std::map<std::string, TextureInfo> textures_;
 };
 
