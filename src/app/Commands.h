@@ -1,6 +1,6 @@
 #pragma once
 // The command line: global options shared by every command, and one Add…Command
-// function per sub-command, each in its own file. main() only parses and dispatches.
+// function per sub-command, each in its own file. RunCommandLine parses and dispatches.
 #include <functional>
 #include <optional>
 #include <string>

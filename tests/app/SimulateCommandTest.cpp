@@ -2,47 +2,23 @@
 // where each frame drew the player and the camera beside where they logically stand.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "app/CommandLine.h"
-#include "app/Commands.h"
 #include "engine/core/Log.h"
-#include "game/GameComponents.h"
+#include "support/app/RunTilerun.h"
 #include "support/common/TestPaths.h"
 
 namespace {
 
-struct CliResult {
-  int code;
-  std::string out;
-  std::string err;
-};
+using tr::app::test::CliResult;
 
 // Runs `tilerun --assets <the game's> simulate --level 1 --input <level 1's script> ARGS...`
-// in-process, with the exit statuses main() gives.
+// in-process.
 CliResult Simulate(std::vector<std::string> args) {
-  std::vector<std::string> argv = {"tilerun",   "--assets", tr::test::SourceAssets().string(),
-                                   "simulate",  "--level",  "1",
-                                   "--input",   tr::test::Fixture("scripts/level1_finish.txt").string()};
+  std::vector<std::string> argv = {"--assets", tr::test::SourceAssets().string(), "simulate", "--level", "1",
+                                   "--input", tr::test::Fixture("scripts/level1_finish.txt").string()};
   argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> raw;
-  for (std::string& a : argv) raw.push_back(a.data());
-  tr::game::RegisterGameComponents();
-  tr::app::CommandLine cli{"test", "tilerun"};
-  tr::app::GlobalOptions g;
-  cli.Root().Option("--assets", g.assetsDir);
-  cli.Root().Flag("--json", g.json);
-  tr::app::Command command = tr::app::AddSimulateCommand(cli.Root(), g);
-  std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(out.rdbuf());
-  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  const std::optional<int> usage = cli.Parse(static_cast<int>(raw.size()), raw.data(), out, err);
-  const int code = usage ? (*usage == 0 ? 0 : 2) : command.run();
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  return {code, out.str(), err.str()};
+  return tr::app::test::RunTilerun(argv);
 }
 
 class SimulateCommandTest : public ::testing::Test {
