@@ -74,6 +74,8 @@ function(tilerun_test name dir)
   add_executable(${name} ${_srcs})
   tilerun_warnings(${name})
   target_compile_options(${name} PRIVATE ${TILERUN_TEST_CODE_OPTIONS})
+  # Every test file includes GoogleTest; parsed once a target instead of once a file.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
