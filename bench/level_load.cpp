@@ -79,6 +79,13 @@ const std::string& Map() {
   return text;
 }
 
+tiled::TmxMapOptions Options() {
+  tiled::TmxMapOptions o;
+  o.resourceFolder = kMaps;
+  o.assetFolder = kAssets;
+  return o;
+}
+
 void LevelStart(benchmark::State& state, const std::string& map) {
   LogCapture quiet;
   for (auto _ : state) {
@@ -127,7 +134,7 @@ void BM_LevelStart_ReadAndTiles(benchmark::State& state) {
   Engine engine(settings);
   for (auto _ : state) {
     GameObject& parent = engine.scene().CreateObject("Level");
-    tiled::TmxMap map(Map(), kMaps, kAssets, parent, Color{}, 0, false, nullptr, {});
+    tiled::TmxMap map(Map(), parent, Options());
     benchmark::DoNotOptimize(map.IsLoaded());
     state.PauseTiming();
     engine.scene().DestroyImmediate(parent);
@@ -144,7 +151,7 @@ void BM_LevelStart_TerrainColliders(benchmark::State& state) {
   Engine engine(settings);
   game::RegisterGameComponents();
   GameObject& holder = engine.scene().CreateObject("holder");
-  tiled::TmxMap map(Map(), kMaps, kAssets, holder, Color{}, 0, false, nullptr, {});
+  tiled::TmxMap map(Map(), holder, Options());
   for (auto _ : state) {
     GameObject* physics = map.GenerateColliders("physics");
     GameObject* trap = map.GenerateColliders("trap");

@@ -64,7 +64,6 @@ struct World {
 
   void Run(std::string text) {
     // What a fresh level start begins with; the creation step resets the rest.
-    level->posX = level->posY = 0;
     level->fallPosition = level->spawnPosition = level->spawnPlayerPosition = level->exitPosition =
         level->firstEnemyObstacle = Vec3{};
     LevelLoad::UseExternalMap(LevelLoad::ExternalMap{std::move(text), fuzz::TilesetFolder(), "fuzz.tmx"});

@@ -13,6 +13,7 @@
 #include "kit/ControllerPhysicsVolume2D.h"
 #include "kit/HiddenObject.h"
 #include "kit/LevelHooks.h"
+#include "kit/Trap.h"
 
 namespace tr::kit {
 
@@ -21,16 +22,11 @@ constexpr float kSinkSeconds = 2.f;
 constexpr float kSinkDepth = 10.f;
 constexpr float kLandingFromViewLeft = 3.8f;
 constexpr float kReturnDropHeight = 5.f;
-
-bool IsTrap(const GameObject& object) {
-  const Transform* parent = object.transform().parent();
-  return parent && parent->gameObject().name == "trap";
-}
 }  // namespace
 
 void CharacterBehavior::OnTriggerEnter2D(Collider2D& other) {
   GameObject& object = KitPhysics::ObjectOf(other);
-  if (IsTrap(object)) {
+  if (object.GetComponent<Trap>()) {
     if (!BehaviorState.IsDead) LevelHooks::Current().KillPlayer(*this);
     return;
   }

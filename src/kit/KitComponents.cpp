@@ -17,6 +17,7 @@
 #include "kit/Projectile.h"
 #include "kit/RaycastController2D.h"
 #include "kit/SimpleWalk.h"
+#include "kit/Trap.h"
 #include "kit/WaterPhysicsVolume2D.h"
 
 namespace tr::kit {
@@ -38,6 +39,7 @@ void RegisterKitComponents() {
   TR_REGISTER_COMPONENT(r, Projectile);
   TR_REGISTER_COMPONENT(r, PlatformMotion);
   TR_REGISTER_COMPONENT(r, PowerUp);
+  TR_REGISTER_COMPONENT(r, Trap);
 }
 
 }  // namespace tr::kit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tiled/TmxSource.h"
+
 namespace tr::tiled {
 
 const Property* FindProperty(const Properties& properties, std::string_view name) {
@@ -57,6 +59,10 @@ void Flatten(const std::vector<TmxLayer>& layers, const FlatLayer& parent, std::
 }  // namespace
 
 const TmxLayer* TmxDocument::FindLayer(std::string_view name) const { return Find(layers, name); }
+
+TmxElement TmxDocument::Root() const {
+  return source ? source->Element(source->doc.child("map")) : TmxElement();
+}
 
 std::vector<FlatLayer> FlattenLayers(const TmxDocument& map) {
   std::vector<FlatLayer> out;

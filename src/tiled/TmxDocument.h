@@ -3,12 +3,14 @@
 // tilesets, in map pixels (y down), before anything is built in the engine.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "tiled/TmxElement.h"
 
 namespace tr::tiled {
 
@@ -121,6 +123,11 @@ struct TmxDocument {
   const TmxTileset* TilesetForGid(uint32_t gid) const;
   // First layer of that name, searched depth first through groups.
   const TmxLayer* FindLayer(std::string_view name) const;
+
+  // The map file's <map> element as it was read, for walks over the file in its own order
+  // (null for a document not made by the reader).
+  TmxElement Root() const;
+  std::shared_ptr<const TmxSource> source;  // keeps the parsed file, and so the elements, alive
 };
 
 // A layer with what it inherits from its groups: its place in draw order, total offset and opacity.

@@ -12,35 +12,38 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tiled/ResourceFolder.h"
-#include "tiled/TmxError.h"
 #include "tiled/TmxReader.h"
 
 namespace tr::tiled {
 
 namespace fs = std::filesystem;
 
-TmxMap::TmxMap(const std::string& mapText, const fs::path& resourceFolder, const fs::path& assetFolder,
-               GameObject& parent, Color material, int sortingOrder, bool /*uniqueTiles*/,
-               const LoadedCallback& onLoaded, const TmxLoaderSettings& settings)
-    : settings_(settings), parent_(&parent) {
+TmxMap::TmxMap(std::string_view mapText, GameObject& parent, const TmxMapOptions& options)
+    : options_(options), parent_(&parent) {
   try {
-    ResourceFolder resources(resourceFolder);
-    document_ = std::make_unique<TmxDocument>(ReadTmx(mapText, resources, "map"));
+    ResourceFolder resources(options_.resourceFolder);
+    document_ = std::make_unique<TmxDocument>(ReadTmx(mapText, resources, options_.fileName));
+  } catch (const TmxError& e) {
+    errors_.push_back(e);
+    Log::Error(std::string("Tile map not loaded: ") + e.what());
+    return;
   } catch (const std::exception& e) {
-    errors_.push_back(e.what());
+    // Not the map's fault: the resource folder itself cannot be opened.
+    errors_.emplace_back(options_.fileName, "", 0, e.what());
     Log::Error(std::string("Tile map not loaded: ") + e.what());
     return;
   }
-  BuildTileLayers(assetFolder, parent, material, sortingOrder);
-  if (onLoaded) onLoaded(*this);
+  BuildTileLayers(parent);
 }
 
 TmxMap::~TmxMap() = default;
 
-void TmxMap::BuildTileLayers(const fs::path& assetFolder, GameObject& parent, Color material, int sortingOrder) {
+void TmxMap::BuildTileLayers(GameObject& parent) {
   const TmxDocument& map = *document_;
+  const Color material = options_.material;
+  const int sortingOrder = options_.sortingOrder;
   std::error_code ec;
-  fs::path assets = fs::weakly_canonical(assetFolder, ec);
+  fs::path assets = fs::weakly_canonical(options_.assetFolder, ec);
   std::vector<FlatLayer> layers = FlattenLayers(map);
   for (size_t index = 0; index < layers.size(); ++index) {
     const FlatLayer& f = layers[index];
@@ -96,7 +99,7 @@ std::optional<std::vector<ObjectColliders>> TmxMap::LayerColliders(const std::st
   if (document_)
     for (const FlatLayer& f : FlattenLayers(*document_))
       if (f.layer->kind == LayerKind::Object && f.layer->name == layerName)
-        return BuildLayerColliders(*document_, f, settings_);
+        return BuildLayerColliders(*document_, f, options_.colliders);
   Log::Warning("There's no Layer \"" + layerName + "\" in tile map.");
   return std::nullopt;
 }
@@ -110,7 +113,7 @@ GameObject* TmxMap::GenerateColliders(const std::string& layerName) {
   try {
     objects = LayerColliders(layerName);  // warns when missing
   } catch (const TmxError& e) {
-    errors_.push_back(e.what());
+    errors_.push_back(e);
     Log::Error("Colliders of layer \"" + layerName + "\" not built: " + e.what());
     return nullptr;
   }

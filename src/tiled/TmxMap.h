@@ -1,18 +1,21 @@
 #pragma once
 // The map loader's engine side: builds a map's tile layers under a parent object and,
 // on request, trigger colliders from a named object layer. What it cannot read is
-// logged with element and line and kept in Errors() for the caller (the map checker).
+// logged and kept in Errors() as TmxError values (file, element, line, reason) for the
+// caller (the level loader, the map checker). It keeps the parsed map: Document() for
+// its contents, Document()->Root() for its elements in file order.
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
 #include "tiled/ColliderGeometry.h"
 #include "tiled/TmxDocument.h"
+#include "tiled/TmxError.h"
 #include "tiled/TmxLoaderSettings.h"
 
 namespace tr {
@@ -21,26 +24,30 @@ class GameObject;
 
 namespace tr::tiled {
 
+// How a map is read and built.
+struct TmxMapOptions {
+  // Tileset files and images are resolved inside this folder (never outside it).
+  std::filesystem::path resourceFolder;
+  // Tile textures are handed to the renderer as paths inside this folder.
+  std::filesystem::path assetFolder;
+  std::string fileName = "map";  // names the map in errors
+  Color material;                // tints every tile
+  int sortingOrder = 0;          // of the first tile layer; each later layer draws one higher
+  TmxLoaderSettings colliders;   // collider generation (GenerateColliders, ColliderOutlines)
+};
+
 class TmxMap {
  public:
-  using LoadedCallback = std::function<void(TmxMap&)>;
-
   // Reads `mapText` and builds its visible tile layers as children of `parent`: one
   // object per tile layer, named after it, with one MeshRenderer per tileset texture it
-  // uses (one draw call each), sortingOrder = `sortingOrder` + the layer's index.
-  // Tileset images are resolved inside `resourceFolder` and handed to the renderer as
-  // paths inside `assetFolder`. `onLoaded` runs once, before this returns, when the map
-  // was built; on an error it does not run and Errors() says why.
-  // `material` tints every tile. `uniqueTiles` is accepted for the callers' sake: every
-  // layer already owns its own mesh.
-  TmxMap(const std::string& mapText, const std::filesystem::path& resourceFolder,
-         const std::filesystem::path& assetFolder, GameObject& parent, Color material, int sortingOrder,
-         bool uniqueTiles, const LoadedCallback& onLoaded, const TmxLoaderSettings& settings);
+  // uses (one draw call each), sortingOrder = options.sortingOrder + the layer's index.
+  // When the map cannot be read nothing is built, IsLoaded() is false and Errors() says why.
+  TmxMap(std::string_view mapText, GameObject& parent, const TmxMapOptions& options);
   ~TmxMap();
 
   bool IsLoaded() const { return document_ != nullptr; }
   const TmxDocument* Document() const { return document_.get(); }
-  const std::vector<std::string>& Errors() const { return errors_; }
+  const std::vector<TmxError>& Errors() const { return errors_; }
   // The tile layer objects built, in draw order.
   const std::vector<GameObject*>& TileLayerObjects() const { return tileLayers_; }
 
@@ -62,11 +69,11 @@ class TmxMap {
  private:
   // The layer's outlines, or nothing (after the missing-layer warning) when it is missing.
   std::optional<std::vector<ObjectColliders>> LayerColliders(const std::string& layerName) const;
-  void BuildTileLayers(const std::filesystem::path& assetFolder, GameObject& parent, Color material, int sortingOrder);
+  void BuildTileLayers(GameObject& parent);
 
   std::unique_ptr<TmxDocument> document_;
-  TmxLoaderSettings settings_;
-  std::vector<std::string> errors_;
+  TmxMapOptions options_;
+  std::vector<TmxError> errors_;
   std::vector<GameObject*> tileLayers_;
   Ref<GameObject> parent_;
 };

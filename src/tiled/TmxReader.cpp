@@ -1,14 +1,14 @@
 #include "tiled/TmxReader.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "tiled/TileDataDecoder.h"
 #include "tiled/TmxError.h"
+#include "tiled/TmxSource.h"
 
 namespace tr::tiled {
 
@@ -16,36 +16,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Maps pugixml's byte offsets to 1-based line numbers.
-class LineTable {
- public:
-  explicit LineTable(std::string_view text) {
-    starts_.push_back(0);
-    for (size_t i = 0; i < text.size(); ++i)
-      if (text[i] == '\n') starts_.push_back(i + 1);
-  }
-  int Line(ptrdiff_t offset) const {
-    if (offset < 0) return 0;
-    auto it = std::upper_bound(starts_.begin(), starts_.end(), static_cast<size_t>(offset));
-    return static_cast<int>(it - starts_.begin());
-  }
-
- private:
-  std::vector<size_t> starts_;
-};
-
 // One file being read: the map or an external tileset.
 class FileReader {
  public:
   FileReader(std::string_view text, std::string file, const ResourceFolder& resources, fs::path folder)
-      : text_(text), lines_(text), file_(std::move(file)), resources_(resources), folder_(std::move(folder)) {}
+      : text_(text),
+        source_(std::make_shared<TmxSource>(text)),
+        file_(std::move(file)),
+        resources_(resources),
+        folder_(std::move(folder)) {}
 
   pugi::xml_node Load(const char* rootName) {
-    pugi::xml_parse_result r = doc_.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!r) throw TmxError(file_, "", lines_.Line(r.offset), std::string("malformed XML: ") + r.description());
-    pugi::xml_node root = doc_.child(rootName);
+    pugi::xml_parse_result r =
+        source_->doc.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!r) throw TmxError(file_, "", source_->LineAt(r.offset), std::string("malformed XML: ") + r.description());
+    pugi::xml_node root = source_->doc.child(rootName);
     if (!root) {
-      pugi::xml_node first = doc_.first_child();
+      pugi::xml_node first = source_->doc.first_child();
       while (first && first.type() != pugi::node_element) first = first.next_sibling();
       throw TmxError(file_, first ? first.name() : "", first ? Line(first) : 1,
                      std::string("the root element must be <") + rootName + ">");
@@ -53,7 +40,7 @@ class FileReader {
     return root;
   }
 
-  int Line(pugi::xml_node n) const { return lines_.Line(n.offset_debug()); }
+  int Line(pugi::xml_node n) const { return source_->Line(n); }
 
   [[noreturn]] void Fail(pugi::xml_node n, const std::string& reason) const {
     std::string element = n.name();
@@ -463,16 +450,16 @@ class FileReader {
     }
     ReadLayers(m, map.layers, map.infinite);
     CheckGids(map, map.layers);
+    map.source = source_;  // kept: the spawner walks the same elements
     return map;
   }
 
  private:
   std::string_view text_;
-  LineTable lines_;
+  std::shared_ptr<TmxSource> source_;
   std::string file_;
   const ResourceFolder& resources_;
   fs::path folder_;
-  pugi::xml_document doc_;
 };
 
 }  // namespace

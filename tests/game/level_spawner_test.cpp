@@ -25,8 +25,6 @@ TEST_P(PositionRule, TruncatesTowardsZeroAndFlipsY) {
   ASSERT_TRUE(LoadGroups(Group("coins", Obj(c.x, c.y))));
   ASSERT_EQ(At("coinPre").size(), 1u);
   EXPECT_EQ(At("coinPre")[0], c.world) << "map (" << c.x << ", " << c.y << ")";
-  EXPECT_EQ(Level().posX, static_cast<int>(c.world.x));
-  EXPECT_EQ(Level().posY, static_cast<int>(c.world.y));
 }
 
 INSTANTIATE_TEST_SUITE_P(Coordinates, PositionRule,

@@ -18,6 +18,7 @@
 #include "kit/KitPhysics.h"
 #include "kit/LevelHooks.h"
 #include "kit/RaycastController2D.h"
+#include "kit/Trap.h"
 #include "support/kit/KitWorld.h"
 
 namespace tr::kit::test {
@@ -215,10 +216,15 @@ TEST_F(CharacterTest, TakeDamageHurtsBrieflyAndKillsBelowOne) {
 }
 
 TEST_F(CharacterTest, TrapContactKillsThroughTheLevel) {
-  GameObject& trap = world.scene().CreateObject("trap");
-  world.Trigger({3, 0.5f}, {1, 1}, "Spikes", &trap.transform());
+  // What kills is the marker, not a name: a trigger under an object called "trap" is harmless.
+  GameObject& named = world.scene().CreateObject("trap");
+  world.Trigger({2, 0.5f}, {0.5f, 1}, "Decoy", &named.transform());
+  world.Trigger({8, 0.5f}, {0.5f, 1}, "Spikes").AddComponent<Trap>();
   player->SetHorizontalMove(1);
-  world.Steps(40);
+  for (int i = 0; i < 200 && Feet().x < 3; ++i) world.Steps(1);
+  EXPECT_GE(Feet().x, 3) << "through the decoy";
+  EXPECT_EQ(level.kills, 0);
+  world.Steps(120);
   EXPECT_EQ(level.kills, 1);
   EXPECT_TRUE(player->BehaviorState.IsDead);
 }

@@ -21,16 +21,24 @@ using test::MapsDir;
 
 class TmxMapBuild : public ::testing::Test {
  protected:
+  // The fixture folder is both the resource folder and the asset folder.
+  static TmxMapOptions Options(const std::filesystem::path& resources = MapsDir(), int sortingOrder = 0) {
+    TmxMapOptions o;
+    o.resourceFolder = resources;
+    o.assetFolder = MapsDir();
+    o.sortingOrder = sortingOrder;
+    return o;
+  }
+  static std::string Fixture(const char* name) { return ResourceFolder::ReadFile(MapsDir() / name); }
+
   Engine engine{EngineSettings{MapsDir(), 1, 0.02f}};
   GameObject& parent = engine.scene().CreateObject("Level");
   LogCapture log;
 };
 
-TEST_F(TmxMapBuild, BuildsOneMeshPerTileLayerAndCallsBackOnce) {
-  int calls = 0;
-  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "external.tmx"), MapsDir(), MapsDir(), parent, Color{}, 10, false,
-             [&](TmxMap& m) { ++calls; EXPECT_TRUE(m.IsLoaded()); }, {});
-  EXPECT_EQ(calls, 1);
+TEST_F(TmxMapBuild, BuildsOneMeshPerTileLayer) {
+  TmxMap map(Fixture("external.tmx"), parent, Options(MapsDir(), 10));
+  ASSERT_TRUE(map.IsLoaded());
   ASSERT_EQ(map.TileLayerObjects().size(), 2u);
   GameObject& ground = *map.TileLayerObjects()[0];
   EXPECT_EQ(ground.name, "Ground");
@@ -51,20 +59,20 @@ TEST_F(TmxMapBuild, BuildsOneMeshPerTileLayerAndCallsBackOnce) {
 }
 
 TEST_F(TmxMapBuild, ABadMapBuildsNothingAndSaysWhy) {
-  int calls = 0;
-  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "bad/gid.tmx"), MapsDir() / "bad", MapsDir(), parent, Color{}, 0,
-             false, [&](TmxMap&) { ++calls; }, {});
-  EXPECT_EQ(calls, 0);
+  TmxMap map(Fixture("bad/gid.tmx"), parent, Options(MapsDir() / "bad"));
   EXPECT_FALSE(map.IsLoaded());
   ASSERT_EQ(map.Errors().size(), 1u);
-  EXPECT_NE(map.Errors()[0].find("map:6: <layer name=\"Bad\">"), std::string::npos) << map.Errors()[0];
+  const TmxError& e = map.Errors()[0];
+  EXPECT_EQ(e.File(), "map");
+  EXPECT_EQ(e.Element(), "layer name=\"Bad\"");
+  EXPECT_EQ(e.Line(), 6);
+  EXPECT_NE(e.Reason().find("beyond every tileset"), std::string::npos) << e.what();
   EXPECT_TRUE(log.Contains(LogLevel::Error, "beyond every tileset"));
   EXPECT_TRUE(parent.transform().children().empty());
 }
 
 TEST_F(TmxMapBuild, MissingObjectLayerWarnsExactly) {
-  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "colliders.tmx"), MapsDir(), MapsDir(), parent, Color{}, 0, false,
-             nullptr, {});
+  TmxMap map(Fixture("colliders.tmx"), parent, Options());
   EXPECT_EQ(map.ColliderOutlines("physics").size(), 11u);
   EXPECT_EQ(map.ColliderOutlines("trap").size(), 1u);
   EXPECT_TRUE(map.ColliderOutlines("water").empty());
@@ -72,8 +80,7 @@ TEST_F(TmxMapBuild, MissingObjectLayerWarnsExactly) {
 }
 
 TEST_F(TmxMapBuild, GeneratesOneTriggerObjectPerMapObjectUnderTheLayersGroup) {
-  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "colliders.tmx"), MapsDir(), MapsDir(), parent, Color{}, 0, false,
-             nullptr, {});
+  TmxMap map(Fixture("colliders.tmx"), parent, Options());
   GameObject* group = map.GenerateColliders("physics");
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->name, "physics");
@@ -104,8 +111,7 @@ TEST_F(TmxMapBuild, GeneratesOneTriggerObjectPerMapObjectUnderTheLayersGroup) {
 }
 
 TEST_F(TmxMapBuild, GeneratingFromAMissingLayerWarnsAndBuildsNothing) {
-  TmxMap map(ResourceFolder::ReadFile(MapsDir() / "colliders.tmx"), MapsDir(), MapsDir(), parent, Color{}, 0, false,
-             nullptr, {});
+  TmxMap map(Fixture("colliders.tmx"), parent, Options());
   size_t before = parent.transform().children().size();
   EXPECT_EQ(map.GenerateColliders("water"), nullptr);
   EXPECT_EQ(parent.transform().children().size(), before);

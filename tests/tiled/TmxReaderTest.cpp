@@ -136,6 +136,42 @@ TEST(TmxReader, GroupsObjectsAndProperties) {
   EXPECT_EQ(objects.tilesets[0].FindTile(4)->collision.size(), 1u);
 }
 
+// The reader keeps the file it parsed: a walk in file order reads its elements, their
+// attributes as written and their lines, for as long as any copy of the document lives.
+TEST(TmxReader, KeepsTheFilesElementsWithTheirLines) {
+  TmxDocument copy;
+  {
+    TmxDocument map = LoadFixture("colliders.tmx");
+    copy = map;
+  }
+  TmxElement root = copy.Root();
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root.Name(), "map");
+  EXPECT_FALSE(root.Parent());
+  std::vector<std::pair<std::string, int>> top;
+  for (TmxElement e : root.Children()) top.emplace_back(std::string(e.Name()), e.Line());
+  EXPECT_EQ(top, (std::vector<std::pair<std::string, int>>{{"tileset", 3}, {"objectgroup", 11}, {"group", 39}}));
+
+  TmxElement physics = root.FirstChild().NextSibling();
+  EXPECT_EQ(physics.Attribute("name"), "physics");
+  TmxElement floor = physics.FirstChild();
+  EXPECT_EQ(floor.Line(), 12);
+  EXPECT_EQ(floor.Attribute("x"), "0");
+  EXPECT_EQ(floor.Attribute("y"), "160");
+  EXPECT_EQ(floor.Attribute("rotation"), std::nullopt) << "absent, not empty";
+  EXPECT_EQ(floor.Parent(), physics);
+  EXPECT_FALSE(floor.FirstChild());
+  // Text is skipped: the label's only child element is <text>, and it has none.
+  TmxElement label;
+  for (TmxElement o : physics.Children()) label = o;
+  EXPECT_EQ(label.Attribute("name"), "label");
+  EXPECT_EQ(label.FirstChild().Name(), "text");
+  EXPECT_FALSE(label.FirstChild().FirstChild());
+  EXPECT_FALSE(label.FirstChild().NextSibling());
+
+  EXPECT_FALSE(TmxDocument{}.Root()) << "a document the reader did not make has no elements";
+}
+
 struct BadMap {
   const char* file;
   const char* element;  // expected start of the element named

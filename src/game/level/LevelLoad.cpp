@@ -1,7 +1,5 @@
 #include "game/level/LevelLoad.h"
 
-#include <cstdlib>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -10,8 +8,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameManager.h"
+#include "game/level/MapKinds.h"
 #include "game/level/MapSpawner.h"
 #include "game/level/SpawnObserver.h"
+#include "kit/Trap.h"
 #include "tiled/TmxMap.h"
 
 namespace tr::game {
@@ -26,18 +26,9 @@ SpawnObserver*& ObserverSlot() {
   return observer;
 }
 
-// The loader's "file:12: <layer>: reason" as element, line and reason.
-SpawnProblem LoaderProblem(const std::string& message) {
-  SpawnProblem p{"map", 0, message, true};
-  size_t colon = message.find(':');
-  if (colon == std::string::npos) return p;
-  p.line = std::atoi(message.c_str() + colon + 1);
-  size_t open = message.find(": <", colon), close = message.find(">: ", colon);
-  if (open != std::string::npos && close != std::string::npos && close > open) {
-    p.element = message.substr(open + 2, close - open - 1);
-    p.reason = message.substr(close + 3);
-  }
-  return p;
+// A map loader error as a problem of the level start.
+SpawnProblem LoaderProblem(const tiled::TmxError& e) {
+  return {e.Element().empty() ? std::string("map") : "<" + e.Element() + ">", e.Line(), e.Reason(), true};
 }
 }  // namespace
 
@@ -101,14 +92,11 @@ void LevelLoad::DeclareFields(FieldList<LevelLoad>& f) {
   TR_ENUM(f, clipperJoinType, "square", "round", "miter");
   TR_ENUM(f, clipperEndType, "closedPolygon", "closedLine", "openButt", "openSquare", "openRound");
   TR_FIELD(f, clipperDeltaOffset);
-  TR_FIELD(f, posX);
-  TR_FIELD(f, posY);
   TR_FIELD(f, fallPosition);
   TR_FIELD(f, spawnPosition);
   TR_FIELD(f, spawnPlayerPosition);
   TR_FIELD(f, exitPosition);
   TR_FIELD(f, firstEnemyObstacle);
-  TR_FIELD(f, _temp);
   TR_FIELD(f, isSea);
   TR_FIELD(f, isCreateSea);
   TR_FIELD(f, mapName);
@@ -118,7 +106,6 @@ void LevelLoad::DeclareFields(FieldList<LevelLoad>& f) {
 void LevelLoad::Awake() {
   GameManager::_levelLoad = this;
   isCreateSea = false;
-  _temp = 0;
   isSea = false;
   mapName.clear();
   Engine& engine = scene().engine();
@@ -138,23 +125,27 @@ void LevelLoad::Awake() {
 void LevelLoad::LoadMap() {
   UnloadCurrentMap();
   loadFailed_ = false;
-  tiled::TmxLoaderSettings settings;
-  settings.tileObjectEllipsePrecision = tileObjectEllipsePrecision;
-  settings.simpleTileObjectCalculation = simpleTileObjectCalculation;
-  settings.clipperArcTolerance = clipperArcTolerance;
-  settings.clipperMiterLimit = clipperMiterLimit;
-  settings.clipperJoinType = clipperJoinType;
-  settings.clipperEndType = clipperEndType;
-  settings.clipperDeltaOffset = clipperDeltaOffset;
-  // With the tilesets in the map the callback runs before the constructor returns.
-  TiledMap = std::make_unique<tiled::TmxMap>(Map_, tilesetFolder_, scene().engine().resources.assetFolder(),
-                                             gameObject(), defaultMaterial, sortingOrder, false,
-                                             [this](tiled::TmxMap& map) { OnMapLoaded(map); }, settings);
+  tiled::TmxMapOptions options;
+  options.resourceFolder = tilesetFolder_;
+  options.assetFolder = scene().engine().resources.assetFolder();
+  options.material = defaultMaterial;
+  options.sortingOrder = sortingOrder;
+  tiled::TmxLoaderSettings& c = options.colliders;
+  c.tileObjectEllipsePrecision = tileObjectEllipsePrecision;
+  c.simpleTileObjectCalculation = simpleTileObjectCalculation;
+  c.clipperArcTolerance = clipperArcTolerance;
+  c.clipperMiterLimit = clipperMiterLimit;
+  c.clipperJoinType = clipperJoinType;
+  c.clipperEndType = clipperEndType;
+  c.clipperDeltaOffset = clipperDeltaOffset;
+  TiledMap = std::make_unique<tiled::TmxMap>(Map_, gameObject(), options);
   if (!TiledMap->IsLoaded()) {
     loadFailed_ = true;
     if (SpawnObserver* observer = Observer())
-      for (const std::string& e : TiledMap->Errors()) observer->OnProblem(LoaderProblem(e));
+      for (const tiled::TmxError& e : TiledMap->Errors()) observer->OnProblem(LoaderProblem(e));
+    return;
   }
+  OnMapLoaded(*TiledMap);
 }
 
 void LevelLoad::UnloadCurrentMap() {
@@ -171,6 +162,9 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   for (const char* layer : {"physics", "trap"}) {
     size_t errorsBefore = map.Errors().size();
     GameObject* group = map.GenerateColliders(layer);
+    // The character dies on entering a collider whose object carries the trap marker.
+    if (group && std::string_view(layer) == "trap")
+      for (Transform* child : group->transform().children()) child->gameObject().AddComponent<kit::Trap>();
     if (observer)
       observer->OnColliders(layer, group ? static_cast<int>(group->GetComponentsInChildren<Collider2D>(true).size()) : 0);
     // A layer whose colliders cannot be built leaves the level without its terrain: the
@@ -181,8 +175,35 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
         for (size_t i = errorsBefore; i < map.Errors().size(); ++i) observer->OnProblem(LoaderProblem(map.Errors()[i]));
     }
   }
-  MapSpawner spawner(*this, observer);
-  if (!spawner.Run(Map_)) loadFailed_ = true;
+
+  Engine& engine = scene().engine();
+  std::optional<MapKinds> kinds;
+  try {
+    std::optional<std::string> table = engine.resources.ReadFile(MapKinds::kFile);
+    std::string file = (engine.resources.assetFolder() / MapKinds::kFile).generic_string();
+    if (!table) throw MapKindsError(file, "", "cannot be read; it says what the map's groups and enemy kinds place");
+    kinds = MapKinds::Read(*table, file, *this, engine.templates());
+  } catch (const MapKindsError& e) {
+    Log::Error(std::string(e.what()) + "; no object of the map is placed");
+    loadFailed_ = true;
+    if (observer) observer->OnProblem({e.Where(), 0, e.Reason(), true});
+    return;
+  }
+
+  MapSpawner spawner(*this, *kinds, observer);
+  SpawnResult result = spawner.Run(map.Document()->Root(), LevelValues{spawnPlayerPosition, fallPosition, spawnPosition,
+                                                                       exitPosition, firstEnemyObstacle, isSea,
+                                                                       isCreateSea, mapName});
+  const LevelValues& found = result.values;
+  spawnPlayerPosition = found.spawnPlayerPosition;
+  fallPosition = found.fallPosition;
+  spawnPosition = found.spawnPosition;
+  exitPosition = found.exitPosition;
+  firstEnemyObstacle = found.firstEnemyObstacle;
+  isSea = found.isSea;
+  isCreateSea = found.isCreateSea;
+  mapName = found.mapName;
+  if (!result.complete) loadFailed_ = true;
 }
 
 }  // namespace tr::game

@@ -1,8 +1,9 @@
 #pragma once
 // The level loader of the level scene. At creation it reads the number of the level to
 // play, loads that level's Tiled map, lets the map loader build the tiles under its own
-// object and then places every object of the map (OnMapLoaded, the spawner). It keeps
-// the positions and flags the spawner records for the rest of the level.
+// object and then places every object of the map (OnMapLoaded: the terrain colliders and
+// the spawn pass, which the map-kinds table drives). It keeps the positions and flags the
+// spawn pass found for the rest of the level.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -30,7 +31,9 @@ class LevelLoad : public Behaviour {
   LevelLoad();
   ~LevelLoad() override;
 
-  // Templates of everything a level can contain (set in the level scene).
+  // Templates of everything a level can contain (set in the level scene). The map-kinds
+  // table (config/map-kinds.json) names these fields as the "slots" groups and enemy
+  // kinds are placed from.
   TemplateRef coinPre;
   Ref<GameObject> playerPre;  // the player already in the scene: moved to the start, never copied
   TemplateRef bonusBlockPre;  // declared for the scene's sake; bonus blocks use destroyableBlockPre
@@ -59,14 +62,12 @@ class LevelLoad : public Behaviour {
   ClipperEndType clipperEndType = ClipperEndType::ClosedPolygon;
   float clipperDeltaOffset = 0;
 
-  // Recorded by the spawner.
-  int posX = 0, posY = 0;  // tile position of the object read last (kept across groups)
+  // Recorded from the spawn pass.
   Vec3 fallPosition;
   Vec3 spawnPosition;
   Vec3 spawnPlayerPosition;
   Vec3 exitPosition;
   Vec3 firstEnemyObstacle;
-  float _temp = 0;  // running greatest obstacle x
   bool isSea = false;
   bool isCreateSea = false;
   std::string mapName;  // the tileset image, e.g. "Tileset_1.png"
@@ -77,10 +78,12 @@ class LevelLoad : public Behaviour {
   void Awake() override;  // the creation step
   void LoadMap();
   void UnloadCurrentMap();
+  // Runs once the map is built (LoadMap calls it after the map loader returns): the terrain
+  // colliders of "physics" and "trap", then the spawn pass.
   void OnMapLoaded(tiled::TmxMap& map);
 
-  // The two object layers that become terrain colliders, and the name of the map file for
-  // messages (the resource name, or the file the map checker was given).
+  // The name of the map file for messages (the resource name, or the file the map
+  // checker was given).
   const std::string& MapLabel() const { return mapLabel_; }
   // True when the loader could not build the map or the spawn pass stopped on an error.
   bool LoadFailed() const { return loadFailed_; }

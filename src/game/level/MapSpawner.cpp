@@ -1,93 +1,64 @@
 #include "game/level/MapSpawner.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "game/level/LevelLoad.h"
+#include "game/level/MapKinds.h"
 #include "game/level/SpawnObserver.h"
 
 namespace tr::game {
 
-MapSpawner::MapSpawner(LevelLoad& level, SpawnObserver* observer) : level_(level), observer_(observer) {}
+using tiled::TmxElement;
 
-bool MapSpawner::Run(const std::string& mapText) {
-  lineStarts_ = {0};
-  for (size_t i = 0; i < mapText.size(); ++i)
-    if (mapText[i] == '\n') lineStarts_.push_back(i + 1);
-  pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_buffer(mapText.data(), mapText.size());
-  if (!parsed) {
-    // The map loader read this text already, so this only happens to a map it refused.
-    std::string reason = std::string("the map is not well-formed XML: ") + parsed.description();
-    Log::Error(level_.MapLabel() + ": " + reason);
-    if (observer_) observer_->OnProblem({"map", LineOf(doc), reason, true});
-    return false;
-  }
+MapSpawner::MapSpawner(const LevelLoad& level, const MapKinds& kinds, SpawnObserver* observer)
+    : level_(level), kinds_(kinds), observer_(observer) {}
+
+SpawnResult MapSpawner::Run(TmxElement root, const LevelValues& start) {
+  result_ = SpawnResult{start, 0, true};
   try {
-    Walk(doc.document_element());
+    Walk(root);
   } catch (const Stop&) {
-    return false;
+    result_.complete = false;
   }
-  return true;
+  return result_;
 }
 
-void MapSpawner::Walk(const pugi::xml_node& root) {
-  static const char* const kGroups[] = {"player",
-                                        "checkpoint",
-                                        "finish",
-                                        "coins",
-                                        "stand_destroy_blocks",
-                                        "trampoline",
-                                        "enemies_obstacles",
-                                        nullptr,  // the four vertical platform names
-                                        "platform_horizontal",
-                                        "platform_gravity",
-                                        "platform_zigzag"};
-  for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
-    if (n.type() != pugi::node_element) continue;
-    if (std::strcmp(n.name(), "tileset") == 0) {
-      for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && std::strcmp(c.name(), "image") == 0)
-          level_.mapName = c.attribute("source").value();
-    }
-    // Each test reads the name again: the tests are independent, not alternatives.
-    auto nameIs = [&](const char* wanted) {
-      std::string name = Required(n, "name", "every element at the top of the map needs a name");
-      return name == wanted;
-    };
-    for (int test = 0; test < 11; ++test) {
-      bool match = kGroups[test] ? nameIs(kGroups[test])
-                                 : nameIs("platform_vertical") || nameIs("platform_vertical_multiple") ||
-                                       nameIs("platform_motor") || nameIs("platform_motor_big");
-      if (match) {
-        group_ = n.attribute("name").value();
-        SingleTemplateGroup(n, test);
-      }
-    }
-    if (nameIs("destroyable_blocks")) {
-      group_ = "destroyable_blocks";
-      DestroyableBlocks(n);
-    }
-    if (nameIs("bonus_blocks")) {
-      group_ = "bonus_blocks";
-      BonusBlocks(n);
-    }
-    if (nameIs("hidden_bonus_level")) {
-      group_ = "hidden_bonus_level";
-      HiddenBonusLevel(n);
-      hiddenGroupSeen_ = true;
-    }
-    if (nameIs("enemies")) {
-      group_ = "enemies";
-      Enemies(n);
+void MapSpawner::Walk(TmxElement root) {
+  for (TmxElement n : root.Children()) {
+    if (n.Is("tileset"))
+      for (TmxElement c : n.Children())
+        if (c.Is("image")) result_.values.mapName = std::string(c.Attribute("source").value_or(""));
+    // Every element is tested, whatever its kind: a tile layer named "coins" is walked too.
+    std::string name = Required(n, "name", "every element at the top of the map needs a name");
+    const GroupKind* kind = kinds_.FindGroup(name);
+    if (!kind) continue;
+    group_ = name;
+    switch (kind->role) {
+      case GroupRole::Copies:
+      case GroupRole::PlayerStart:
+      case GroupRole::Obstacles:
+        SingleTemplateGroup(n, *kind);
+        break;
+      case GroupRole::BreakableBlocks:
+        DestroyableBlocks(n, *kind);
+        break;
+      case GroupRole::BonusBlocks:
+        BonusBlocks(n, *kind);
+        break;
+      case GroupRole::HiddenArea:
+        HiddenBonusLevel(n, *kind);
+        hiddenGroupSeen_ = true;
+        break;
+      case GroupRole::Enemies:
+        Enemies(n);
+        break;
     }
   }
 }
 
-void MapSpawner::ReadPosition(const pugi::xml_node& object) {
+MapSpawner::TilePosition MapSpawner::ReadPosition(TmxElement object) {
   auto read = [&](const char* attribute) {
     std::string text = Required(object, attribute, "an object needs a position");
     int value = 0;
@@ -101,54 +72,46 @@ void MapSpawner::ReadPosition(const pugi::xml_node& object) {
   int x = read("x");
   int y = read("y");
   // Integer division truncates towards zero on both sides of the origin.
-  level_.posX = x / 32;
-  level_.posY = -(y / 32);
+  return {x / 32, -(y / 32)};
 }
 
-Vec3 MapSpawner::Position() const { return {static_cast<float>(level_.posX), static_cast<float>(level_.posY), 0}; }
-
-GameObject* MapSpawner::Place(const TemplateRef& templ, const char* field) { return Place(templ, field, Position()); }
-
-GameObject* MapSpawner::Place(const TemplateRef& templ, const char* field, Vec3 at) {
-  GameObject* copy = Instantiate(templ, at, level_.transform().eulerAngles());
-  if (copy && observer_) observer_->OnPlaced(field, *copy);
+GameObject* MapSpawner::Place(const Placement& what, Vec3 at) {
+  GameObject* copy = Instantiate(what.templ, at, level_.transform().eulerAngles());
+  if (copy) {
+    ++result_.placed;
+    if (observer_) observer_->OnPlaced(what.label, *copy);
+  }
   return copy;
 }
 
-std::string MapSpawner::Required(const pugi::xml_node& node, const char* attribute, const char* why) {
-  pugi::xml_attribute a = node.attribute(attribute);
+std::string MapSpawner::Required(TmxElement node, const char* attribute, const char* why) {
+  std::optional<std::string_view> a = node.Attribute(attribute);
   if (!a) Fail(node, std::string("no \"") + attribute + "\" attribute (" + why + ")");
-  return a.value();
+  return std::string(*a);
 }
 
-void MapSpawner::Fail(const pugi::xml_node& node, const std::string& reason) {
-  int line = LineOf(node);
+void MapSpawner::Fail(TmxElement node, const std::string& reason) {
+  int line = node.Line();
   Log::Error(level_.MapLabel() + ":" + std::to_string(line) + ": " + Describe(node) + ": " + reason +
              "; the spawn pass stops here");
   if (observer_) observer_->OnProblem({Describe(node), line, reason, true});
   throw Stop{};
 }
 
-void MapSpawner::Notice(const pugi::xml_node& node, const std::string& reason) {
-  if (observer_) observer_->OnProblem({Describe(node), LineOf(node), reason, false});
+void MapSpawner::Notice(TmxElement node, const std::string& reason) {
+  if (observer_) observer_->OnProblem({Describe(node), node.Line(), reason, false});
 }
 
-std::string MapSpawner::Describe(const pugi::xml_node& node) const {
-  std::string s = std::string("<") + node.name();
+std::string MapSpawner::Describe(TmxElement node) const {
+  std::string s = "<" + std::string(node.Name());
   for (const char* key : {"name", "id"})
-    if (pugi::xml_attribute a = node.attribute(key)) s += std::string(" ") + key + "=\"" + a.value() + "\"";
+    if (std::optional<std::string_view> a = node.Attribute(key)) s += std::string(" ") + key + "=\"" + std::string(*a) + "\"";
   s += ">";
-  pugi::xml_node parent = node.parent();
-  bool inGroup = parent && parent.parent() && parent.parent().type() != pugi::node_document;
+  // Below a top-level element: an object of a group, or one of its properties.
+  TmxElement parent = node.Parent();
+  bool inGroup = parent && parent.Parent();
   if (inGroup && !group_.empty()) s += " in group \"" + group_ + "\"";
   return s;
-}
-
-int MapSpawner::LineOf(const pugi::xml_node& node) const {
-  ptrdiff_t offset = node.offset_debug();
-  if (offset < 0) return 0;
-  auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), static_cast<size_t>(offset));
-  return static_cast<int>(it - lineStarts_.begin());
 }
 
 }  // namespace tr::game

@@ -1,16 +1,14 @@
 #pragma once
-// The spawner's walk over a level map (private to the level loader): the top-level
-// elements in file order, the fifteen independent group tests, the position rule and one
-// handler per group. The handlers live in files by kind: MapSpawnerGroups.cpp (one template
-// per object), MapSpawnerBlocks.cpp (blocks and the hidden bonus area), MapSpawnerEnemies.cpp
+// The spawn pass over a level map (private to the level loader): it walks the map's
+// top-level elements in file order as the map loader read them, runs the handler the
+// map-kinds table names for each group, places template copies and returns what it
+// found. The handlers live in files by kind: MapSpawnerGroups.cpp (one template per
+// object), MapSpawnerBlocks.cpp (blocks and the hidden bonus area), MapSpawnerEnemies.cpp
 // (enemies and the sea).
-#include <pugixml.hpp>
-
 #include <string>
-#include <vector>
 
-#include "engine/core/TemplateRef.h"
 #include "engine/math/Vec.h"
+#include "tiled/TmxElement.h"
 
 namespace tr {
 class GameObject;
@@ -19,45 +17,71 @@ class GameObject;
 namespace tr::game {
 
 class LevelLoad;
+class MapKinds;
 class SpawnObserver;
+struct GroupKind;
+struct Placement;
+
+// The values a level keeps from its spawn pass (the level loader's fields of these names).
+struct LevelValues {
+  Vec3 spawnPlayerPosition;
+  Vec3 fallPosition;
+  Vec3 spawnPosition;
+  Vec3 exitPosition;
+  Vec3 firstEnemyObstacle;
+  bool isSea = false;
+  bool isCreateSea = false;
+  std::string mapName;
+};
+
+struct SpawnResult {
+  LevelValues values;     // the level's values after the pass
+  int placed = 0;         // template copies placed
+  bool complete = true;   // false: the pass stopped at a malformed element (logged and reported)
+};
 
 class MapSpawner {
  public:
-  MapSpawner(LevelLoad& level, SpawnObserver* observer);
-  // Walks the map text. False when the pass stopped at a malformed element (logged).
-  bool Run(const std::string& mapText);
+  MapSpawner(const LevelLoad& level, const MapKinds& kinds, SpawnObserver* observer);
+  // Walks the children of the map's root element. `start` holds the level's values before
+  // the pass: what the pass does not find keeps its value (a second pass over the same
+  // level keeps the first one's sea, and its points when the map has none).
+  SpawnResult Run(tiled::TmxElement root, const LevelValues& start);
 
  private:
   struct Stop {};  // thrown to end the pass; the error is logged before
+  // Map pixels / 32, truncated towards zero on both sides of the origin; y flipped.
+  struct TilePosition {
+    int x = 0, y = 0;
+    Vec3 World() const { return {static_cast<float>(x), static_cast<float>(y), 0}; }
+  };
 
-  void Walk(const pugi::xml_node& root);
-  void ReadPosition(const pugi::xml_node& object);
-  Vec3 Position() const;
-  GameObject* Place(const TemplateRef& templ, const char* field);
-  GameObject* Place(const TemplateRef& templ, const char* field, Vec3 at);
+  void Walk(tiled::TmxElement root);
+  TilePosition ReadPosition(tiled::TmxElement object);
+  GameObject* Place(const Placement& what, Vec3 at);
 
-  // Tests 1 to 11: one template copy (or the player start) per object.
-  void SingleTemplateGroup(const pugi::xml_node& group, int test);
-  // Tests 12 to 14.
-  void DestroyableBlocks(const pugi::xml_node& group);
-  void BonusBlocks(const pugi::xml_node& group);
-  void HiddenBonusLevel(const pugi::xml_node& group);
-  // Test 15.
-  void Enemies(const pugi::xml_node& group);
-  void CreateSea();
+  void SingleTemplateGroup(tiled::TmxElement group, const GroupKind& kind);
+  void DestroyableBlocks(tiled::TmxElement group, const GroupKind& kind);
+  void BonusBlocks(tiled::TmxElement group, const GroupKind& kind);
+  void HiddenBonusLevel(tiled::TmxElement group, const GroupKind& kind);
+  void Enemies(tiled::TmxElement group);
+  void CreateSea(const Placement& water);
 
   // The value of a required attribute, or the pass stops naming it.
-  std::string Required(const pugi::xml_node& node, const char* attribute, const char* why);
-  [[noreturn]] void Fail(const pugi::xml_node& node, const std::string& reason);
+  std::string Required(tiled::TmxElement node, const char* attribute, const char* why);
+  [[noreturn]] void Fail(tiled::TmxElement node, const std::string& reason);
   // Something the game accepts but a level designer almost certainly did not mean.
-  void Notice(const pugi::xml_node& node, const std::string& reason);
-  std::string Describe(const pugi::xml_node& node) const;
-  int LineOf(const pugi::xml_node& node) const;
+  void Notice(tiled::TmxElement node, const std::string& reason);
+  std::string Describe(tiled::TmxElement node) const;
 
-  LevelLoad& level_;
+  const LevelLoad& level_;
+  const MapKinds& kinds_;
   SpawnObserver* observer_;
-  std::vector<size_t> lineStarts_;
-  std::string group_;  // name of the group being walked, for messages
+
+  // The pass's own state.
+  SpawnResult result_;
+  float greatestObstacleX_ = 0;  // obstacles at tile x 0 or less never stop the camera
+  std::string group_;            // name of the group being walked, for messages
   int playerObjects_ = 0;
   bool hiddenGroupSeen_ = false;
 };

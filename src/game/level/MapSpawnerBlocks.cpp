@@ -1,8 +1,6 @@
 // Breakable and bonus blocks, and the hidden bonus area's markers and landing points.
-#include <cstring>
-
 #include "engine/core/GameObject.h"
-#include "game/level/LevelLoad.h"
+#include "game/level/MapKinds.h"
 #include "game/level/MapSpawner.h"
 #include "kit/Block.h"
 #include "kit/HiddenObject.h"
@@ -12,10 +10,7 @@ namespace tr::game {
 namespace {
 
 using kit::Block;
-
-bool IsElement(const pugi::xml_node& n, const char* name) {
-  return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0;
-}
+using tiled::TmxElement;
 
 Block::ITEM_GENERATE_TYPE ItemOf(const std::string& item) {
   if (item == "coin") return Block::ITEM_GENERATE_TYPE::COIN;
@@ -33,16 +28,15 @@ Block::BLOCK_SPRITE_TYPE LookOf(const std::string& look) {
 
 }  // namespace
 
-void MapSpawner::DestroyableBlocks(const pugi::xml_node& group) {
-  for (pugi::xml_node o = group.first_child(); o; o = o.next_sibling()) {
-    if (!IsElement(o, "object")) continue;
-    ReadPosition(o);
+void MapSpawner::DestroyableBlocks(TmxElement group, const GroupKind& kind) {
+  for (TmxElement o : group.Children()) {
+    if (!o.Is("object")) continue;
+    Vec3 at = ReadPosition(o).World();
     bool placed = false;
-    for (pugi::xml_node p = o.first_child(); p; p = p.next_sibling()) {
-      if (!IsElement(p, "properties")) continue;
+    for (TmxElement p : o.Children()) {
+      if (!p.Is("properties")) continue;
       std::string look, item;
-      for (pugi::xml_node q = p.first_child(); q; q = q.next_sibling()) {
-        if (q.type() != pugi::node_element) continue;
+      for (TmxElement q : p.Children()) {
         std::string name = Required(q, "name", "block properties are read by name");
         if (name == "1") look = Required(q, "value", "property \"1\" is the block's look");
         if (name == "2") item = Required(q, "value", "property \"2\" is the item hidden in the block");
@@ -52,7 +46,7 @@ void MapSpawner::DestroyableBlocks(const pugi::xml_node& group) {
       if (item != "" && ItemOf(item) == Block::ITEM_GENERATE_TYPE::NONE)
         Notice(o, "block item \"" + item + "\" is not \"coin\", \"star\", \"mush\" or \"flower\"; the block holds nothing");
       placed = true;
-      GameObject* copy = Place(level_.destroyableBlockPre, "destroyableBlockPre");
+      GameObject* copy = Place(kind.place, at);
       if (Block* block = copy ? copy->GetComponent<Block>() : nullptr) {
         block->currentBlockType = Block::BLOCK_TYPE::DESTROYABLE_BLOCK;
         block->currentBlockSpriteType = LookOf(look);
@@ -63,16 +57,15 @@ void MapSpawner::DestroyableBlocks(const pugi::xml_node& group) {
   }
 }
 
-void MapSpawner::BonusBlocks(const pugi::xml_node& group) {
-  for (pugi::xml_node o = group.first_child(); o; o = o.next_sibling()) {
-    if (!IsElement(o, "object")) continue;
-    ReadPosition(o);
+void MapSpawner::BonusBlocks(TmxElement group, const GroupKind& kind) {
+  for (TmxElement o : group.Children()) {
+    if (!o.Is("object")) continue;
+    Vec3 at = ReadPosition(o).World();
     bool placed = false;
-    for (pugi::xml_node p = o.first_child(); p; p = p.next_sibling()) {
-      if (!IsElement(p, "properties")) continue;
+    for (TmxElement p : o.Children()) {
+      if (!p.Is("properties")) continue;
       std::string item;
-      for (pugi::xml_node q = p.first_child(); q; q = q.next_sibling()) {
-        if (q.type() != pugi::node_element) continue;
+      for (TmxElement q : p.Children()) {
         if (Required(q, "name", "block properties are read by name") == "1")
           item = Required(q, "value", "property \"1\" is the item the block releases");
       }
@@ -80,8 +73,8 @@ void MapSpawner::BonusBlocks(const pugi::xml_node& group) {
         Notice(o, "bonus block item \"" + item +
                       "\" is not \"coin\", \"star\", \"mush\" or \"flower\"; the block releases nothing");
       placed = true;
-      // Bonus blocks share the breakable block's template and keep its look.
-      GameObject* copy = Place(level_.destroyableBlockPre, "destroyableBlockPre");
+      // Bonus blocks keep the look their template gives them.
+      GameObject* copy = Place(kind.place, at);
       if (Block* block = copy ? copy->GetComponent<Block>() : nullptr) {
         block->currentBlockType = Block::BLOCK_TYPE::BONUS_BLOCK;
         block->currentItemGenerateType = ItemOf(item);
@@ -91,27 +84,27 @@ void MapSpawner::BonusBlocks(const pugi::xml_node& group) {
   }
 }
 
-void MapSpawner::HiddenBonusLevel(const pugi::xml_node& group) {
-  auto marker = [&](kit::HiddenObject::TYPE type) {
-    GameObject* copy = Place(level_.hidenBlockPre, "hidenBlockPre");
-    if (auto* hidden = copy ? copy->GetComponent<kit::HiddenObject>() : nullptr) hidden->currentType = type;
-  };
-  for (pugi::xml_node o = group.first_child(); o; o = o.next_sibling()) {
-    if (!IsElement(o, "object")) continue;
-    ReadPosition(o);
-    for (pugi::xml_node p = o.first_child(); p; p = p.next_sibling()) {
-      if (!IsElement(p, "properties")) continue;
-      for (pugi::xml_node q = p.first_child(); q; q = q.next_sibling()) {
-        if (q.type() != pugi::node_element) continue;
+void MapSpawner::HiddenBonusLevel(TmxElement group, const GroupKind& kind) {
+  LevelValues& values = result_.values;
+  for (TmxElement o : group.Children()) {
+    if (!o.Is("object")) continue;
+    Vec3 at = ReadPosition(o).World();
+    auto marker = [&](kit::HiddenObject::TYPE type) {
+      GameObject* copy = Place(kind.place, at);
+      if (auto* hidden = copy ? copy->GetComponent<kit::HiddenObject>() : nullptr) hidden->currentType = type;
+    };
+    for (TmxElement p : o.Children()) {
+      if (!p.Is("properties")) continue;
+      for (TmxElement q : p.Children()) {
         std::string v = Required(q, "value", "the value says what the object is");
         if (v == "enter") {
           marker(kit::HiddenObject::TYPE::ENTER);
         } else if (v == "fall") {
-          level_.fallPosition = Position();
+          values.fallPosition = at;
         } else if (v == "spawn") {
-          level_.spawnPosition = Position();
+          values.spawnPosition = at;
         } else if (v == "exit") {
-          level_.exitPosition = Position();
+          values.exitPosition = at;
           marker(kit::HiddenObject::TYPE::EXIT);
         } else {
           Notice(q, "\"" + v + "\" is not \"enter\", \"fall\", \"spawn\" or \"exit\"; ignored");
