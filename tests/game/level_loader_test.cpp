@@ -3,6 +3,7 @@
 #include "engine/core/Runner.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/physics/Collider2D.h"
+#include "kit/Trap.h"
 #include "support/game/LevelScene.h"
 
 namespace tr::game::testing {
@@ -80,6 +81,9 @@ TEST_F(LevelScene, TheLoaderObjectHoldsTilesAndCollidersButNoSpawnedObject) {
   EXPECT_EQ(spikes.layer(), 8) << "on Platforms";
   ASSERT_NE(spikes.GetComponent<Collider2D>(), nullptr);
   EXPECT_TRUE(spikes.GetComponent<Collider2D>()->isTrigger);
+  EXPECT_NE(spikes.GetComponent<kit::Trap>(), nullptr) << "marked deadly";
+  for (Transform* c : level.Find("physics")->children())
+    EXPECT_EQ(c->gameObject().GetComponent<kit::Trap>(), nullptr) << c->gameObject().name << " is terrain";
   GameObject* coin = Objects("coinPre").at(0);
   EXPECT_EQ(coin->transform().parent(), nullptr) << "spawned objects stand free";
 }

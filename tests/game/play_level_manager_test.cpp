@@ -33,6 +33,18 @@ TEST_F(PlayLevelManager, DeathWithTheOnlyHeartHoldsTheCameraAndDoesNotRespawn) {
   EXPECT_FALSE(Camera().FollowsPlayer()) << "no respawn";
 }
 
+// The loader marks the "trap" layer's colliders and the character dies in one. (They are
+// on "Platforms" like the terrain, so the controller stands against them as against a
+// wall: only a body already inside one, as here, meets its trigger.)
+TEST_F(PlayLevelManager, APlayerInsideTheMapsTrapDies) {
+  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)) +
+                Layer("trap", "  <object id=\"2\" name=\"spikes\" x=\"96\" y=\"" + std::to_string(kFloorY - 64) +
+                                  "\" width=\"32\" height=\"64\"/>\n")));
+  for (int i = 0; i < 60 && !Player().BehaviorState.IsDead; ++i) Frame();
+  EXPECT_TRUE(Player().BehaviorState.IsDead);
+  EXPECT_EQ(GameManager::_heart, 0) << "through the level manager";
+}
+
 TEST_F(PlayLevelManager, RespawnStandsTheViewsLeftEdgeJustLeftOfTheCheckpoint) {
   Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
   Hold(Axis::Horizontal, 1);

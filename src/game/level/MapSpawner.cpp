@@ -16,7 +16,7 @@ MapSpawner::MapSpawner(const LevelLoad& level, const MapKinds& kinds, SpawnObser
     : level_(level), kinds_(kinds), observer_(observer) {}
 
 SpawnResult MapSpawner::Run(TmxElement root, const LevelValues& start) {
-  result_ = SpawnResult{start, 0, true};
+  result_ = SpawnResult{start, true};
   try {
     Walk(root);
   } catch (const Stop&) {
@@ -77,10 +77,7 @@ MapSpawner::TilePosition MapSpawner::ReadPosition(TmxElement object) {
 
 GameObject* MapSpawner::Place(const Placement& what, Vec3 at) {
   GameObject* copy = Instantiate(what.templ, at, level_.transform().eulerAngles());
-  if (copy) {
-    ++result_.placed;
-    if (observer_) observer_->OnPlaced(what.label, *copy);
-  }
+  if (copy && observer_) observer_->OnPlaced(what.label, *copy);
   return copy;
 }
 

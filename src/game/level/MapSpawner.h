@@ -35,9 +35,8 @@ struct LevelValues {
 };
 
 struct SpawnResult {
-  LevelValues values;     // the level's values after the pass
-  int placed = 0;         // template copies placed
-  bool complete = true;   // false: the pass stopped at a malformed element (logged and reported)
+  LevelValues values;    // the level's values after the pass
+  bool complete = true;  // false: the pass stopped at a malformed element (logged and reported)
 };
 
 class MapSpawner {

@@ -1,0 +1,181 @@
+// The map-kinds table: a kind added to it is placed with no code change, and a table that
+// cannot be used fails the level start naming the file and the entry.
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/core/Json.h"
+#include "game/level/MapCheck.h"
+#include "level_fixture.h"
+
+namespace tr::game::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The shipped asset folder copied as links into a fresh folder, so that a test can
+// replace or add single files (the table, a template) and leave the rest as shipped.
+class AssetFolder {
+ public:
+  AssetFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dir_ = fs::path(::testing::TempDir()) / ("assets_" + name);
+    fs::remove_all(dir_);
+    const fs::path shipped = AssetsDir();
+    fs::create_directories(dir_);
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(shipped)) {
+      fs::path to = dir_ / e.path().lexically_relative(shipped);
+      if (e.is_directory())
+        fs::create_directory(to);
+      else
+        fs::create_symlink(e.path(), to);
+    }
+  }
+  ~AssetFolder() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  const fs::path& Path() const { return dir_; }
+  std::string Read(const std::string& relative) const {
+    std::ifstream in(dir_ / relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void Write(const std::string& relative, const std::string& text) const {
+    fs::remove(dir_ / relative);  // a link to the shipped file: never write through it
+    std::ofstream(dir_ / relative) << text;
+  }
+  void Remove(const std::string& relative) const { fs::remove(dir_ / relative); }
+
+ private:
+  fs::path dir_;
+};
+
+// The shipped table with one more entry at the head of a list ("groups" or "enemies").
+std::string WithEntry(std::string table, const std::string& list, const std::string& entry) {
+  size_t at = table.find("\"" + list + "\": [");
+  EXPECT_NE(at, std::string::npos);
+  at = table.find('[', at) + 1;
+  table.insert(at, "\n    " + entry + ",");
+  return table;
+}
+
+class MapKindsTable : public ::testing::Test {
+ protected:
+  // check-map on a map of its own folder (with the tileset) against the asset folder.
+  json Check(const std::string& mapText, int* status = nullptr) {
+    fs::path dir = assets_.Path().parent_path() / (assets_.Path().filename().string() + "_map");
+    fs::create_directories(dir);
+    fs::copy_file(AssetsDir() + "/Resources/Maps/Tileset_1.png", dir / "Tileset_1.png",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "mine.tmx") << mapText;
+    MapCheckRequest r;
+    r.mapFile = dir / "mine.tmx";
+    r.assetFolder = assets_.Path();
+    r.json = true;
+    std::ostringstream out, err;
+    int s = CheckMap(r, out, err);
+    if (status) *status = s;
+    EXPECT_TRUE(err.str().empty()) << err.str();
+    return json::parse(out.str());
+  }
+  std::string Table() const { return assets_.Read(MapKinds()); }
+  static std::string MapKinds() { return "config/map-kinds.json"; }
+
+  AssetFolder assets_;
+};
+
+TEST_F(MapKindsTable, AKindAddedToTheTableIsPlacedWithoutCode) {
+  // One template file and one line per list: an enemy kind and a group of the same template.
+  assets_.Write("templates/Mole.json", R"({"name": "Mole", "layer": 12, "components": [{"type": "BoxCollider2D", "isTrigger": true}]})");
+  std::string table = WithEntry(Table(), "enemies", R"({"value": "mole", "template": "Mole"})");
+  assets_.Write(MapKinds(), WithEntry(table, "groups", R"({"group": "mole_hills", "template": "Mole"})"));
+  int status = -1;
+  json j = Check(MapText(Group("mole_hills", Obj(32, 64)) + Group("enemies", Obj(320, 64, {{"a", "mole"}, {"b", "snail"}}))),
+                 &status);
+  EXPECT_EQ(status, 0) << j.dump(1);
+  std::vector<std::pair<std::string, json>> placed;
+  for (const json& o : j["objects"]) placed.emplace_back(o["template"], o["position"]);
+  EXPECT_EQ(placed, (std::vector<std::pair<std::string, json>>{
+                        {"Mole", json::array({1, -2, 0})}, {"Mole", json::array({10, -2, 0})}, {"snailPre", json::array({10, -2, 0})}}));
+  EXPECT_TRUE(j["problems"].empty()) << j["problems"].dump(1);
+}
+
+struct BadTable {
+  const char* what;
+  std::function<void(const AssetFolder&, const std::string& shipped)> make;
+  const char* entry;   // how the error names the entry ("" for the whole file)
+  const char* reason;  // part of the reason
+};
+
+class BrokenTable : public MapKindsTable, public ::testing::WithParamInterface<BadTable> {};
+
+TEST_P(BrokenTable, FailsTheLevelStartNamingFileAndEntry) {
+  const BadTable& c = GetParam();
+  c.make(assets_, Table());
+  int status = -1;
+  json j = Check(MapText(Group("coins", Obj(64, 96)) + Group("enemies", Obj(64, 0, {{"a", "snail"}}))), &status);
+  EXPECT_EQ(status, 1) << c.what;
+  EXPECT_FALSE(j["ok"].get<bool>()) << c.what;
+  EXPECT_TRUE(j["objects"].empty()) << c.what << ": nothing is placed";
+  EXPECT_EQ(j["tile_layers"].size(), 1u) << c.what << ": the tiles are still built";
+  ASSERT_EQ(j["problems"].size(), 1u) << c.what << ": " << j["problems"].dump(1);
+  const json& p = j["problems"][0];
+  std::string file = (assets_.Path() / MapKinds()).generic_string();
+  EXPECT_EQ(p["element"], c.entry[0] ? file + " " + c.entry : file) << c.what;
+  EXPECT_NE(p["reason"].get<std::string>().find(c.reason), std::string::npos) << c.what << ": " << p["reason"];
+  EXPECT_TRUE(p["stops"].get<bool>());
+  bool logged = false;
+  for (const json& l : j["log"]) logged = logged || (l["level"] == "error" && l["text"].get<std::string>().find(file) == 0);
+  EXPECT_TRUE(logged) << c.what << ": " << j["log"].dump(1);
+}
+
+void Put(const AssetFolder& a, const std::string& table) { a.Write("config/map-kinds.json", table); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BrokenTable,
+    ::testing::Values(
+        BadTable{"missing", [](const AssetFolder& a, const std::string&) { a.Remove("config/map-kinds.json"); }, "",
+                 "cannot be read"},
+        BadTable{"not JSON", [](const AssetFolder& a, const std::string&) { Put(a, "{\"groups\": ["); }, "", "not valid JSON"},
+        BadTable{"unknown template",
+                 [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "enemies", R"({"value": "mole", "template": "Mole"})")); },
+                 "enemies[0] \"mole\"", "unknown template \"Mole\""},
+        BadTable{"unknown slot",
+                 [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "groups", R"({"group": "moles", "slot": "molePre"})")); },
+                 "groups[0] \"moles\"", "unknown slot \"molePre\""},
+        BadTable{"a slot that holds no template",
+                 [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "groups", R"({"group": "moles", "slot": "mapName"})")); },
+                 "groups[0] \"moles\"", "unknown slot \"mapName\""},
+        BadTable{"misspelt key",
+                 [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "enemies", R"({"value": "mole", "tempalte": "Snail"})")); },
+                 "enemies[0] \"mole\"", "unknown key \"tempalte\""},
+        BadTable{"listed twice",
+                 [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "enemies", R"({"value": "snail", "slot": "crabPre"})")); },
+                 "enemies[2] \"snail\"", "listed twice"},
+        BadTable{"unknown handler",
+                 [](const AssetFolder& a, const std::string& t) {
+                   Put(a, WithEntry(t, "groups", R"({"group": "moles", "as": "bouncers", "slot": "coinPre"})"));
+                 },
+                 "groups[0] \"moles\"", "unknown \"as\": \"bouncers\""},
+        BadTable{"no choice for the other levels",
+                 [](const AssetFolder& a, const std::string& t) {
+                   Put(a, WithEntry(t, "enemies", R"({"value": "mole", "byLevel": [{"from": 1, "to": 9, "slot": "snailPre"}]})"));
+                 },
+                 "enemies[0] \"mole\": byLevel[0]", "the last choice"}),
+    [](const ::testing::TestParamInfo<BadTable>& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace tr::game::testing
