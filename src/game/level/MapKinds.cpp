@@ -35,7 +35,10 @@ const RoleName kRoles[] = {
 class TableReader {
  public:
   TableReader(const std::string& file, const LevelLoad& level, TemplateStore& templates)
-      : file_(file), level_(level), templates_(templates) {}
+      : file_(file),
+        level_(level),
+        levelType_(ComponentRegistry::Instance().Find(typeid(LevelLoad))),
+        templates_(templates) {}
 
   [[noreturn]] void Fail(const std::string& where, const std::string& reason) const {
     throw MapKindsError(file_, where, reason);
@@ -50,12 +53,12 @@ class TableReader {
     }
   }
 
-  std::string Text(const json& entry, const std::string& where, const char* key) const {
+  const std::string& Text(const json& entry, const std::string& where, const char* key) const {
     auto it = entry.find(key);
     if (it == entry.end()) Fail(where, std::string("no \"") + key + "\"");
-    if (!it->is_string() || it->get<std::string>().empty())
-      Fail(where, std::string("\"") + key + "\" must be a non-empty string");
-    return it->get<std::string>();
+    const std::string* text = it->get_ptr<const std::string*>();
+    if (!text || text->empty()) Fail(where, std::string("\"") + key + "\" must be a non-empty string");
+    return *text;
   }
 
   int Level(const json& entry, const std::string& where, const char* key) const {
@@ -74,13 +77,12 @@ class TableReader {
     if (slot && named) Fail(where, "give either \"slot\" or \"template\", not both");
     if (!slot && !named) Fail(where, "no \"slot\" or \"template\" says what to place");
     if (named) {
-      std::string name = Text(entry, where, "template");
+      const std::string& name = Text(entry, where, "template");
       if (!templates_.Exists(name)) Fail(where, "unknown template \"" + name + "\" (no templates/" + name + ".json)");
       return {name, TemplateRef(name)};
     }
-    std::string name = Text(entry, where, "slot");
-    const ComponentType* type = ComponentRegistry::Instance().Find(typeid(LevelLoad));
-    const FieldInfo* field = type ? type->Field(name) : nullptr;
+    const std::string& name = Text(entry, where, "slot");
+    const FieldInfo* field = levelType_ ? levelType_->Field(name) : nullptr;
     if (!field || field->isList || field->type.kind != FieldKind::Template)
       Fail(where, "unknown slot \"" + name + "\" (not a template field of LevelLoad; name a template with \"template\")");
     return {name, *static_cast<const TemplateRef*>(field->Address(level_))};
@@ -108,7 +110,7 @@ class TableReader {
     g.name = Text(e, where, "group");
     const RoleName* role = &kRoles[0];
     if (e.contains("as")) {
-      std::string as = Text(e, where, "as");
+      const std::string& as = Text(e, where, "as");
       role = nullptr;
       for (const RoleName& r : kRoles)
         if (as == r.name) role = &r;
@@ -167,6 +169,7 @@ class TableReader {
  private:
   const std::string& file_;
   const LevelLoad& level_;
+  const ComponentType* levelType_;  // its declared fields are the slots
   TemplateStore& templates_;
 };
 
