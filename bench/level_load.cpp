@@ -4,7 +4,9 @@
 //
 // RelWithDebInfo, one core: the whole start 11.2 ms, of which the level scene itself
 // 0.9 ms, map read 2.3 ms, tile meshes 0.9 ms, the 700 terrain colliders 1.5 ms, and the
-// spawn pass (second XML parse and 1,300 template copies, ~4 us each) the remaining ~5.6 ms.
+// spawn pass (then a second XML parse, and 1,300 template copies, ~4 us each) the
+// remaining ~5.6 ms. Since the spawn pass walks the loader's reading, the whole start
+// costs 5 % fewer instructions (callgrind: 108.9 M -> 103.4 M a start; Release).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 // What the map checker wants to hear from a level start: every object the spawner
-// placed (with the LevelLoad field of its template), every problem of the map with the
-// element and its line, and the colliders the map loader built per object layer.
+// placed (with the map-kinds table's name for its template: a LevelLoad field or a
+// template name), every problem of the map with the element and its line, and the
+// colliders the map loader built per object layer.
 #include <string>
 
 namespace tr {

@@ -13,7 +13,7 @@ namespace tr::game {
 class SpawnRecorder : public SpawnObserver {
  public:
   struct Placed {
-    std::string field;  // the LevelLoad field of the template it was copied from
+    std::string field;  // how the map-kinds table names its template (a LevelLoad field, or the template's name)
     Ref<GameObject> object;
   };
   std::vector<Placed> placed;
