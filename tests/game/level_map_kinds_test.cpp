@@ -1,61 +1,51 @@
 // The map-kinds table: a kind added to it is placed with no code change, and a table that
 // cannot be used fails the level start naming the file and the entry.
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "engine/core/Json.h"
 #include "game/level/MapCheck.h"
-#include "level_fixture.h"
+#include "support/common/TempFolder.h"
+#include "support/common/TestPaths.h"
+#include "support/game/MapText.h"
 
 namespace tr::game::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using tr::test::ReadText;
+using tr::test::SourceAssets;
+using tr::test::TempFolder;
 
 // The shipped asset folder copied as links into a fresh folder, so that a test can
 // replace or add single files (the table, a template) and leave the rest as shipped.
 class AssetFolder {
  public:
-  AssetFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = fs::path(::testing::TempDir()) / ("assets_" + name);
-    fs::remove_all(dir_);
-    const fs::path shipped = AssetsDir();
-    fs::create_directories(dir_);
+  AssetFolder() : folder_("map_kinds_assets") {
+    const fs::path shipped = SourceAssets();
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(shipped)) {
-      fs::path to = dir_ / e.path().lexically_relative(shipped);
+      fs::path to = folder_ / e.path().lexically_relative(shipped).string();
       if (e.is_directory())
-        fs::create_directory(to);
+        fs::create_directories(to);
       else
         fs::create_symlink(e.path(), to);
     }
   }
-  ~AssetFolder() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  const fs::path& Path() const { return dir_; }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(dir_ / relative);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  const fs::path& Path() const { return folder_.path(); }
+  std::string Read(const std::string& relative) const { return ReadText(folder_ / relative); }
   void Write(const std::string& relative, const std::string& text) const {
-    fs::remove(dir_ / relative);  // a link to the shipped file: never write through it
-    std::ofstream(dir_ / relative) << text;
+    fs::remove(folder_ / relative);  // a link to the shipped file: never write through it
+    folder_.Write(relative, text);
   }
-  void Remove(const std::string& relative) const { fs::remove(dir_ / relative); }
+  void Remove(const std::string& relative) const { fs::remove(folder_ / relative); }
 
  private:
-  fs::path dir_;
+  TempFolder folder_;
 };
 
 // The shipped table with one more entry at the head of a list ("groups" or "enemies").
@@ -71,13 +61,11 @@ class MapKindsTable : public ::testing::Test {
  protected:
   // check-map on a map of its own folder (with the tileset) against the asset folder.
   json Check(const std::string& mapText, int* status = nullptr) {
-    fs::path dir = assets_.Path().parent_path() / (assets_.Path().filename().string() + "_map");
-    fs::create_directories(dir);
-    fs::copy_file(AssetsDir() + "/Resources/Maps/Tileset_1.png", dir / "Tileset_1.png",
+    fs::copy_file(SourceAssets() / "Resources/Maps/Tileset_1.png", map_ / "Tileset_1.png",
                   fs::copy_options::overwrite_existing);
-    std::ofstream(dir / "mine.tmx") << mapText;
+    map_.Write("mine.tmx", mapText);
     MapCheckRequest r;
-    r.mapFile = dir / "mine.tmx";
+    r.mapFile = map_ / "mine.tmx";
     r.assetFolder = assets_.Path();
     r.json = true;
     std::ostringstream out, err;
@@ -90,6 +78,7 @@ class MapKindsTable : public ::testing::Test {
   static std::string MapKinds() { return "config/map-kinds.json"; }
 
   AssetFolder assets_;
+  TempFolder map_{"map_kinds_map"};
 };
 
 TEST_F(MapKindsTable, AKindAddedToTheTableIsPlacedWithoutCode) {

@@ -37,8 +37,8 @@ TEST_F(PlayLevelManager, DeathWithTheOnlyHeartHoldsTheCameraAndDoesNotRespawn) {
 // on "Platforms" like the terrain, so the controller stands against them as against a
 // wall: only a body already inside one, as here, meets its trigger.)
 TEST_F(PlayLevelManager, APlayerInsideTheMapsTrapDies) {
-  Load(FloorMap(Layer("player", Point(3 * 32, kFloorY)) +
-                Layer("trap", "  <object id=\"2\" name=\"spikes\" x=\"96\" y=\"" + std::to_string(kFloorY - 64) +
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) +
+                Group("trap", "  <object id=\"2\" name=\"spikes\" x=\"96\" y=\"" + std::to_string(kFloorY - 64) +
                                   "\" width=\"32\" height=\"64\"/>\n")));
   for (int i = 0; i < 60 && !Player().BehaviorState.IsDead; ++i) Frame();
   EXPECT_TRUE(Player().BehaviorState.IsDead);
