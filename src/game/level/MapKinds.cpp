@@ -6,7 +6,7 @@
 #include <limits>
 #include <set>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateStore.h"
 #include "game/level/LevelLoad.h"
 
