@@ -83,7 +83,7 @@ class MapKindsTable : public ::testing::Test {
 
 TEST_F(MapKindsTable, AKindAddedToTheTableIsPlacedWithoutCode) {
   // One template file and one line per list: an enemy kind and a group of the same template.
-  assets_.Write("templates/Mole.json", R"({"name": "Mole", "layer": 12, "components": [{"type": "BoxCollider2D", "isTrigger": true}]})");
+  assets_.Write("templates/Mole.json", R"({"name": "Mole", "layer": "Enemies", "components": [{"type": "BoxCollider2D", "isTrigger": true}]})");
   std::string table = WithEntry(Table(), "enemies", R"({"value": "mole", "template": "Mole"})");
   assets_.Write(MapKinds(), WithEntry(table, "groups", R"({"group": "mole_hills", "template": "Mole"})"));
   int status = -1;
