@@ -1,10 +1,18 @@
-# Every third-party library comes from Debian packages (scripts/setup.sh installs them).
+# Every third-party library comes from Debian packages (scripts/setup.sh installs them);
+# the browser build's are built from Debian's source packages (scripts/web-libs.sh).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_image REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(SDL2_ttf REQUIRED)
+# Static-only builds of the SDL libraries (the browser's) name their targets "-static".
+foreach(_sdl SDL2_image SDL2_mixer SDL2_ttf)
+  if(NOT TARGET ${_sdl}::${_sdl} AND TARGET ${_sdl}::${_sdl}-static)
+    add_library(${_sdl}::${_sdl} INTERFACE IMPORTED)
+    set_target_properties(${_sdl}::${_sdl} PROPERTIES INTERFACE_LINK_LIBRARIES ${_sdl}::${_sdl}-static)
+  endif()
+endforeach()
 find_package(pugixml REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)

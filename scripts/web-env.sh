@@ -28,7 +28,8 @@ web_emscripten_env() {
   # The JS parts of emcc need acorn, which Debian installs as a node module of its own;
   # the machine's node may not be Debian's and would not look there.
   local acorn
-  acorn=$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn/package.json$') || {
+  acorn=$(dpkg -L node-acorn 2>/dev/null | grep '/acorn/package.json$' | head -n1)
+  [ -n "$acorn" ] || {
     echo "web: Debian's node-acorn package is not installed (bash scripts/web.sh installs it)" >&2
     return 1
   }

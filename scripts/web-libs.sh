@@ -151,7 +151,7 @@ build_libsdl2-mixer() {
 }
 build_freetype() {
   cmake_lib "$1" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+    -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
 }
 build_libsdl2-ttf() { cmake_lib "$1" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF; }
 build_pugixml() { cmake_lib "$1" -DPUGIXML_BUILD_TESTS=OFF; }
@@ -221,4 +221,18 @@ for entry in "${LIBS[@]}"; do
   say "  done in $((SECONDS - start)) s"
 done
 rm -rf "$BUILD_ROOT"
+
+# Header-only libraries: the Debian packages' headers and CMake files as they are, seen
+# through links in the prefix, so the browser build finds them without seeing the rest
+# of /usr/include (whose headers are the host's).
+for hdr in "nlohmann nlohmann_json nlohmann-json3-dev" "CLI CLI11 libcli11-dev"; do
+  read -r inc cm dev <<< "$hdr"
+  if [ ! -d "/usr/include/$inc" ] || [ ! -d "/usr/share/cmake/$cm" ]; then
+    say "$dev is not installed (bash scripts/setup.sh installs it)"
+    exit 1
+  fi
+  mkdir -p "$PREFIX/include" "$PREFIX/share/cmake"
+  ln -sfn "/usr/include/$inc" "$PREFIX/include/$inc"
+  ln -sfn "/usr/share/cmake/$cm" "$PREFIX/share/cmake/$cm"
+done
 echo "$PREFIX"
