@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/frontend/RunWindow.h"
+#include "app/frontend/WindowSession.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -104,6 +105,31 @@ TEST_F(WindowRunTest, EscapeGoesToTheGameFirstAndQuitsWhenNothingHandlesIt) {
 TEST_F(WindowRunTest, AMissingStartSceneIsAnErrorNotAnEmptyWindow) {
   Engine engine(EngineSettings{dir.path()});
   EXPECT_EQ(RunWindow(engine, WindowOptions{"Nowhere"}), 1);
+  WindowSession session(engine, WindowOptions{"Nowhere"});
+  EXPECT_EQ(session.OpenStatus(), 1);
+  EXPECT_FALSE(session.Frame());
+  EXPECT_EQ(session.Finish(), 1);
+}
+
+// The browser's way: the page calls one frame at a time and keeps the session between.
+TEST_F(WindowRunTest, ASessionRunsAFrameAtATimeUntilTheGameQuits) {
+  int updates = 0;
+  for (int i = 0; i < 3; ++i) WindowDriver::steps.push_back([&](Engine&) { ++updates; });
+  Engine engine(EngineSettings{dir.path()});
+  {
+    WindowSession session(engine, WindowOptions{"Level"});
+    ASSERT_EQ(session.OpenStatus(), 0);
+    EXPECT_NE(&engine.renderer(), &engine.headlessRenderer());
+    int frames = 0;
+    while (session.Frame()) ++frames;
+    EXPECT_EQ(frames, 3);  // the fourth frame's driver quit
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_FALSE(session.Frame());  // over stays over
+    EXPECT_EQ(updates, 3);
+  }
+  EXPECT_EQ(&engine.renderer(), &engine.headlessRenderer());
+  EXPECT_EQ(&engine.audio(), &engine.headlessAudio());
 }
 
 }  // namespace
