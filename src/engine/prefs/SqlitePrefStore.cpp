@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefFile.h"
@@ -17,7 +18,8 @@ SqlitePrefStore::SqlitePrefStore(std::string path) : SqlitePrefStore(std::move(p
 
 SqlitePrefStore::SqlitePrefStore(std::string path, Options options) : path_(std::move(path)), options_(options) {
   Open();
-  if (file_ && !options_.readOnly) worker_ = std::thread([this] { WorkerLoop(); });
+  lastTimedFlush_ = std::chrono::steady_clock::now();
+  if (file_ && !options_.readOnly && options_.workerThread) worker_ = std::thread([this] { WorkerLoop(); });
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
@@ -164,30 +166,46 @@ bool SqlitePrefStore::Flush() {
 
 // Takes the dirty keys as they are now and writes them in one transaction. Holding the
 // disk lock while taking the snapshot keeps the disk in the order the writes were made.
+// The written callback runs after the lock is let go, so it may use the store.
 bool SqlitePrefStore::FlushDirty() {
-  std::lock_guard disk(diskMutex_);
-  PrefFile::Changes batch;
-  {
+  bool wrote = false;
+  const bool ok = [&] {
+    std::lock_guard disk(diskMutex_);
+    PrefFile::Changes batch;
+    {
+      std::lock_guard lock(mutex_);
+      batch.swap(dirty_);
+    }
+    if (!file_) return false;
+    if (batch.empty()) return true;
+    std::string error;
+    if (file_->Apply(batch, error)) {
+      std::lock_guard lock(mutex_);
+      lastError_.clear();
+      wrote = true;
+      return true;
+    }
     std::lock_guard lock(mutex_);
-    batch.swap(dirty_);
-  }
-  if (!file_) return false;
-  if (batch.empty()) return true;
-  std::string error;
-  if (file_->Apply(batch, error)) {
-    std::lock_guard lock(mutex_);
-    lastError_.clear();
-    return true;
-  }
-  std::lock_guard lock(mutex_);
-  // Keys written again since the snapshot keep their newer value.
-  for (auto& [key, value] : batch) dirty_.emplace(key, std::move(value));
-  lastError_ = "cannot save preferences to " + path_ + ": " + error;
-  return false;
+    // Keys written again since the snapshot keep their newer value.
+    for (auto& [key, value] : batch) dirty_.emplace(key, std::move(value));
+    lastError_ = "cannot save preferences to " + path_ + ": " + error;
+    return false;
+  }();
+  if (wrote && options_.onWritten) options_.onWritten();
+  return ok;
 }
 
 void SqlitePrefStore::FlushAsync() {
   LogWorkerFailures();
+  if (file_ && !options_.readOnly && !options_.workerThread) {
+    // No thread to hand the write to: it runs now.
+    if (!FlushDirty()) {
+      Log::Error(LastError());
+      std::lock_guard lock(workerMutex_);
+      asyncFailed_ = true;
+    }
+    return;
+  }
   if (!worker_.joinable()) return;
   {
     std::lock_guard lock(workerMutex_);
@@ -197,6 +215,10 @@ void SqlitePrefStore::FlushAsync() {
 }
 
 bool SqlitePrefStore::WaitForAsyncFlush() {
+  if (file_ && !options_.readOnly && !options_.workerThread) {  // written already
+    std::lock_guard lock(workerMutex_);
+    return !std::exchange(asyncFailed_, false);
+  }
   if (!worker_.joinable()) return file_ != nullptr;  // read-only: nothing to write
   bool failed;
   {
@@ -208,6 +230,17 @@ bool SqlitePrefStore::WaitForAsyncFlush() {
   }
   LogWorkerFailures();
   return !failed;
+}
+
+void SqlitePrefStore::FlushIfDue(std::chrono::steady_clock::time_point now) {
+  if (!file_ || options_.readOnly || options_.workerThread || options_.autoFlushInterval.count() <= 0) return;
+  if (now - lastTimedFlush_ < options_.autoFlushInterval) return;
+  lastTimedFlush_ = now;
+  // A failure that goes on is told once, as the worker does.
+  const bool ok = FlushDirty();
+  const std::string error = ok ? std::string() : LastError();
+  if (!ok && error != lastTimedError_) Log::Error(error);
+  lastTimedError_ = error;
 }
 
 void SqlitePrefStore::WorkerLoop() {

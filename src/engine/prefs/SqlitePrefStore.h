@@ -8,6 +8,9 @@
 //    runs on the store's worker thread from a snapshot, so the frame never waits;
 //  - every `autoFlushInterval` of wall time, on the same worker;
 //  - when the store is destroyed (exit).
+// Where there are no threads (the browser), a store made with `workerThread` off writes
+// FlushAsync()'s keys at once and leaves the timer to its owner, who calls FlushIfDue()
+// once a frame.
 //
 // Opening never throws and never loses the player's progress:
 //  - a file that is not a database, has a schema of another program or holds rows that
@@ -21,6 +24,7 @@
 // the thread that owns the store (a failure of the worker is logged at the next call).
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,6 +48,13 @@ class SqlitePrefStore final : public PreferenceStore {
     bool readOnly = false;
     // How long a write waits for another process that holds the file locked.
     std::chrono::milliseconds busyTimeout{2000};
+    // Off: no worker thread; FlushAsync() writes on the calling thread and the timer
+    // runs only when the owner calls FlushIfDue().
+    bool workerThread = true;
+    // Called after every transaction that reached the file, on the thread that wrote
+    // it, until the store is gone (its closing write included); it may use the store.
+    // The browser build copies the file to the page's lasting storage then.
+    std::function<void()> onWritten;
   };
 
   enum class OpenState {
@@ -93,6 +104,10 @@ class SqlitePrefStore final : public PreferenceStore {
   // Blocks until every FlushAsync() requested before the call has finished its disk write.
   // Returns false if one of them failed.
   bool WaitForAsyncFlush();
+  // Without a worker thread: writes the dirty keys when `autoFlushInterval` has passed
+  // since the store opened or this last wrote. Does nothing with a worker (its own
+  // timer runs) or with the timer off.
+  void FlushIfDue(std::chrono::steady_clock::time_point now);
 
   std::vector<PrefEntry> Entries() const override;
 
@@ -124,6 +139,8 @@ class SqlitePrefStore final : public PreferenceStore {
   bool asyncFailed_ = false;
   bool stopping_ = false;
   std::thread worker_;
+  std::chrono::steady_clock::time_point lastTimedFlush_;  // without a worker
+  std::string lastTimedError_;
 };
 
 }  // namespace tr

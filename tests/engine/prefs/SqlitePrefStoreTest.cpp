@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <climits>
@@ -253,6 +254,78 @@ TEST_F(SqlitePrefStoreTest, FailedFlushKeepsTheValuesForTheNextOne) {
   SqlitePrefStore::Options readOnly;
   readOnly.readOnly = true;
   EXPECT_EQ(SqlitePrefStore(path_.string(), readOnly).GetInt("SOUL"), 1000);
+}
+
+// The browser has no threads: the store writes on the caller's thread and its owner
+// drives the timer with the frame's time.
+TEST_F(SqlitePrefStoreTest, WithoutAWorkerAsyncFlushWritesAtOnceAndTheOwnerDrivesTheTimer) {
+  SqlitePrefStore::Options o;
+  o.workerThread = false;
+  o.autoFlushInterval = std::chrono::seconds(3);
+  const auto opened = std::chrono::steady_clock::now();
+  SqlitePrefStore store(path_.string(), o);
+  SqlitePrefStore::Options readOnly;
+  readOnly.readOnly = true;
+  auto onDisk = [&](const char* key) { return SqlitePrefStore(path_.string(), readOnly).GetInt(key, -1); };
+
+  store.SetInt("Coin", 5);
+  store.FlushAsync();
+  EXPECT_EQ(onDisk("Coin"), 5) << "written before FlushAsync returned";
+  EXPECT_TRUE(store.WaitForAsyncFlush());
+
+  store.SetInt("Star1", 3);
+  store.FlushIfDue(opened);  // no time has passed
+  EXPECT_EQ(onDisk("Star1"), -1);
+  store.FlushIfDue(opened + std::chrono::hours(1));
+  EXPECT_EQ(onDisk("Star1"), 3);
+  store.SetInt("Star1", 2);
+  store.FlushIfDue(opened + std::chrono::hours(1) + std::chrono::seconds(1));  // 1 s after the last
+  EXPECT_EQ(onDisk("Star1"), 3);
+  store.FlushIfDue(opened + std::chrono::hours(2));
+  EXPECT_EQ(onDisk("Star1"), 2);
+  EXPECT_TRUE(log_.entries().empty());
+}
+
+TEST_F(SqlitePrefStoreTest, TheWrittenCallbackRunsOnceForEveryTransactionThatReachedTheFile) {
+  for (bool worker : {false, true}) {
+    SCOPED_TRACE(worker ? "with a worker thread" : "without a worker thread");
+    fs::remove(path_);
+    std::atomic<int> written{0};
+    std::atomic<int> seenCoin{0};
+    {
+      SqlitePrefStore::Options o = NoTimer();
+      o.workerThread = worker;
+      o.busyTimeout = std::chrono::milliseconds(0);
+      SqlitePrefStore* self = nullptr;
+      o.onWritten = [&] {
+        ++written;
+        seenCoin = self->GetInt("Coin");  // the store is usable from the callback
+      };
+      SqlitePrefStore store(path_.string(), o);
+      self = &store;
+      EXPECT_TRUE(store.Flush());  // nothing dirty: no transaction
+      EXPECT_EQ(written, 0);
+      store.SetInt("Coin", 7);
+      EXPECT_TRUE(store.Flush());
+      EXPECT_EQ(written, 1);
+      EXPECT_EQ(seenCoin, 7);
+      store.SetInt("Coin", 8);
+      store.FlushAsync();
+      EXPECT_TRUE(store.WaitForAsyncFlush());
+      EXPECT_EQ(written, 2);
+
+      sqlite3* other = nullptr;
+      ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+      store.SetInt("Coin", 9);
+      EXPECT_FALSE(store.Flush());  // locked: nothing reached the file
+      EXPECT_EQ(written, 2);
+      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(other);
+    }
+    EXPECT_EQ(written, 3) << "the closing write counts too";
+    EXPECT_EQ(seenCoin, 9);
+  }
 }
 
 struct CorruptCase {
