@@ -1,15 +1,9 @@
 #include <iostream>
-#include <random>
 
 #include "app/Commands.h"
+#include "app/GameWindow.h"
 #include "app/HeadlessRun.h"
-#include "app/WindowAds.h"
-#include "app/frontend/RunWindow.h"
-#include "engine/core/Engine.h"
-#include "engine/prefs/SqlitePrefStore.h"
-#include "game/BackKey.h"
 #include "game/GameComponents.h"
-#include "game/services/RatePrompt.h"
 
 namespace tr::app {
 
@@ -40,31 +34,10 @@ Command AddGameCommand(CliCommand app, GlobalOptions& g) {
       return RunHeadless(g, r, std::cout, std::cerr);
     }
     // The window branch.
-    EngineSettings settings;
-    settings.assetFolder = Resources::FindAssetFolder(g.assetsDir);
-    if (settings.assetFolder.empty()) {
-      std::cerr << "tilerun: no asset folder found; give one with --assets DIR\n";
-      return 1;
-    }
-    settings.seed = g.seedGiven ? static_cast<uint64_t>(g.seed) : std::random_device{}();
-    // The store outlives the engine that writes to it.
-    SqlitePrefStore prefs(g.prefsPath.empty() ? SqlitePrefStore::DefaultPath() : g.prefsPath);
-    Engine engine(settings);
-    engine.SetPrefs(&prefs);
-    frontend::WindowOptions w;
-    w.scene = g.scene;
-    w.touchControls = g.touch;
-    w.recordPath = g.recordPath;
-    w.onEscape = game::HandleBackKey;
-    if (g.level >= 0) {
-      prefs.SetInt("CurrentLevel", g.level);
-      if (w.scene.empty()) w.scene = "Game";
-    }
-    game::RatePrompt::CountLaunch(prefs);
-    WindowAds ads(engine);
-    const int status = frontend::RunWindow(engine, w);
-    prefs.Flush();
-    return status;
+    GameWindow window(g);
+    if (window.OpenStatus() != 0) return window.Finish();
+    while (window.Frame()) window.WaitForNextFrame();
+    return window.Finish();
   };
   return c;
 }

@@ -1,5 +1,6 @@
 #include "app/WindowAds.h"
 
+#include "engine/ads/ManualAdExecutor.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/ads/SimulatedAdProvider.h"
 #include "engine/ads/ThreadAdExecutor.h"
@@ -8,11 +9,23 @@
 
 namespace tr::app {
 
+namespace {
+// The browser has no threads: there the provider's clock moves with the frames, which
+// pump it with their real time.
+std::unique_ptr<ads::AdExecutor> WindowExecutor() {
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<ads::ManualAdExecutor>();
+#else
+  return std::make_unique<ads::ThreadAdExecutor>();
+#endif
+}
+}  // namespace
+
 struct WindowAds::Impl {
   ads::SimulatedAdProvider provider;
   ads::MobileAds::Use use{provider};
   explicit Impl(const ads::SimulatedAdConfig& config)
-      : provider(config, std::make_unique<ads::ThreadAdExecutor>()) {}
+      : provider(config, WindowExecutor()) {}
 };
 
 WindowAds::WindowAds(Engine& engine)

@@ -1,6 +1,7 @@
 #pragma once
-// The advertising provider of the desktop window: the simulated one, on a thread of its
-// own, configured by assets/config/services.json ("simulatedAds"). Installed for the
+// The advertising provider of the window: the simulated one, on a thread of its own (in
+// the browser, which has none, on the frames' clock), configured by
+// assets/config/services.json ("simulatedAds"). Installed for the
 // object's lifetime. Headless runs keep the built-in provider, whose loads all fail, so
 // no card ever covers what a script taps.
 #include <memory>
