@@ -9,4 +9,27 @@ add_link_options(-fexceptions)
 check_include_file_cxx(coroutine TILERUN_HAVE_COROUTINE_HEADER "-std=c++20")
 if(NOT TILERUN_HAVE_COROUTINE_HEADER)
   include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web/include)
+  # clang warns that the std::experimental types will go; they are what this library has.
+  add_compile_options(-Wno-deprecated-experimental-coroutine)
 endif()
+
+# The game as a web page: tilerun.js and tilerun.wasm, the asset folder packed into
+# tilerun.data (mounted at /assets, where the game finds it from its working folder),
+# the page's storage code (src/app/web/storage.js) and the functions the page calls.
+function(tilerun_web_executable target)
+  set(_web ${PROJECT_SOURCE_DIR}/src/app/web)
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=64MB
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tilerun_page_state,_tilerun_page_hidden
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+    # Emscripten's JavaScript functions that SDL's own JavaScript calls without declaring
+    # them (a file: their names start with '$', which no build tool passes on unharmed).
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_web}/library-functions.txt
+    -lidbfs.js
+    "SHELL:--pre-js ${_web}/storage.js"
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
+  file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_web}/storage.js ${_assets})
+endfunction()

@@ -3,6 +3,9 @@
 #include "app/Commands.h"
 #include "app/GameWindow.h"
 #include "app/HeadlessRun.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserGame.h"
+#endif
 #include "game/GameComponents.h"
 
 namespace tr::app {
@@ -34,10 +37,14 @@ Command AddGameCommand(CliCommand app, GlobalOptions& g) {
       return RunHeadless(g, r, std::cout, std::cerr);
     }
     // The window branch.
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(g);
+#else
     GameWindow window(g);
     if (window.OpenStatus() != 0) return window.Finish();
     while (window.Frame()) window.WaitForNextFrame();
     return window.Finish();
+#endif
   };
   return c;
 }

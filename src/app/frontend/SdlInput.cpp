@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cstring>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/frontend/SdlInputGamepads.h"
 
@@ -22,8 +25,13 @@ SdlInput::SdlInput(VirtualInput& input, const KeyBindings& bindings)
 SdlInput::~SdlInput() = default;
 
 bool SdlInput::IsTouchPlatform() {
+#ifdef __EMSCRIPTEN__
+  // In a browser: a phone or tablet is a page whose main pointer is a finger.
+  return EM_ASM_INT({ return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; }) != 0;
+#else
   const char* platform = SDL_GetPlatform();
   return std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0;
+#endif
 }
 
 int SdlInput::GamepadCount() const { return pads_->PadCount(); }

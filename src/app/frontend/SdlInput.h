@@ -54,7 +54,8 @@ class SdlInput {
   bool TouchControlsShown() const { return touch_.Shown(); }
   int GamepadCount() const;
 
-  // Phones and tablets, where the touch controls show unless the settings say no.
+  // Phones and tablets (in a browser: a page whose main pointer is a finger), where the
+  // touch controls show unless the settings say no.
   static bool IsTouchPlatform();
 
  private:
