@@ -14,7 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/web-env.sh
-JOBS=${JOBS:-4}
+cores=$(nproc)
+JOBS=${JOBS:-$((cores < 4 ? cores : 4))}
 
 # source package | the -dev package whose version the desktop build uses, in build order
 LIBS=(

@@ -4,7 +4,7 @@
 #
 # Uses Debian's Emscripten; the libraries come from scripts/web-libs.sh, built once per
 # machine and cached (~/.cache/tilerun-web, or TILERUN_WEB_CACHE), so a second run only
-# builds the game. JOBS (default 4) is the build's parallelism.
+# builds the game. JOBS (default: the cores, at most 4) is the build's parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +25,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-export JOBS=${JOBS:-4}
+cores=$(nproc)
+export JOBS=${JOBS:-$((cores < 4 ? cores : 4))}
 source scripts/web-env.sh
 web_emscripten_env
 PREFIX=$(bash scripts/web-libs.sh | tail -n1)
