@@ -6,7 +6,8 @@
 //      player moves right while the right arrow key is held; after a reload the progress
 //      written before is still there;
 //   2. on a touch screen: a tap on PLAY opens the level panel, a tap on level 1 starts it;
-//   3. a browser without WebAssembly, WebGL or storage gets a page that says so.
+//   3. a browser without WebAssembly or storage gets a page that says so; one without
+//      WebGL plays, drawing in software, and says that it may run slowly.
 // It prints the time from page load to the home screen and the sizes of the files.
 //
 //   node tests/web/browser_test.mjs --site build/web --reference home.png [--out DIR]
@@ -245,7 +246,7 @@ async function refusals(url) {
       script: `const get = HTMLCanvasElement.prototype.getContext;
         HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
           return /webgl/.test(kind) ? null : get.call(this, kind, ...rest); };`,
-      title: 'This browser cannot draw Tilerun',
+      plays: 'This browser has no WebGL',
     },
     {
       what: 'storage refused',
@@ -260,6 +261,12 @@ async function refusals(url) {
       await context.addInitScript(c.script);
       const page = context.pages()[0] || await context.newPage();
       await page.goto(url);
+      if (c.plays) {
+        const home = await waitFor(page, () => window.tilerun.shown.Home !== undefined).then(() => true, () => false);
+        const note = home ? await page.locator('#note').textContent() : '';
+        check(home && note.startsWith(c.plays), `${c.what}: the game plays and the page says so`, note || '(no home screen)');
+        continue;
+      }
       const title = page.locator('#problem-title');
       const shown = await title.waitFor({ state: 'visible', timeout: 60000 }).then(() => true, () => false);
       const text = shown ? (await title.textContent()) + ' / ' + (await page.locator('#problem-text').textContent()) : '(nothing)';

@@ -1,5 +1,6 @@
 // The page around the game: checks that the browser can run it, loads it, and says in
-// plain words what went wrong when it cannot start or stops. It also starts the sound on
+// plain words what went wrong when it cannot start or stops (without WebGL it still
+// starts: the game then draws in software). It also starts the sound on
 // the first touch, click or key (browsers allow sound only after one), asks phones for
 // landscape, and has the store written when the tab goes away.
 //
@@ -44,15 +45,11 @@
     return;
   }
 
+  // Without WebGL the game draws in software: slower, but it plays.
   var probe = document.createElement('canvas');
   var webgl = null;
   try { webgl = probe.getContext('webgl') || probe.getContext('experimental-webgl'); } catch (e) { webgl = null; }
-  if (!webgl) {
-    problem('This browser cannot draw Tilerun',
-      'The game draws with WebGL, which this browser lacks or has switched off. ' +
-      'Turn on hardware acceleration in the browser\'s settings, or open the page in another browser.');
-    return;
-  }
+  tilerun.webgl = !!webgl;
 
   if (touchDevice) byId('rotate').classList.add('wanted');
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
@@ -75,6 +72,9 @@
       sceneShown: function (name) {
         tilerun.scene = name;
         if (!(name in tilerun.shown)) tilerun.shown[name] = performance.now();
+        if (!byId('loading').hidden && !tilerun.webgl) {
+          note('This browser has no WebGL: the game draws without it and may run slowly.');
+        }
         byId('loading').hidden = true;
       },
       stopped: function (status, message) {
@@ -82,6 +82,10 @@
         tilerun.stopped = { status: status, message: message };
         if (status === 0) {
           problem('Thanks for playing', 'The game has ended.', 'Play again', reload);
+        } else if (!tilerun.webgl && !(tilerun.scene)) {
+          problem('This browser cannot draw Tilerun',
+            'The game could not draw in this browser (' + (message || 'no way to draw') + '). Turn on WebGL or ' +
+            'hardware acceleration in the browser\'s settings, or open the page in another browser.', 'Reload', reload);
         } else {
           problem('The game stopped', 'Something went wrong: ' + (message || 'the game ended with an error') + '. ' +
             'Reload the page to play again.', 'Reload', reload);
