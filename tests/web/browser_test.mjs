@@ -204,6 +204,12 @@ async function desktop(url) {
     const off = await waitFor(page, () => window.tilerun.state().report.progress.Sound === 1, null, 10000)
       .then(() => true, () => false);
     check(off, 'desktop: a click on the sound button switches it off');
+    // The game's sound device is open and playing. (Browsers hold sound back until a first
+    // gesture; headless Chromium lets it play at once, so only the device is checked.)
+    const audio = await waitFor(page, () => window.Module.SDL2 && window.Module.SDL2.audioContext &&
+      window.Module.SDL2.audioContext.state === 'running', null, 10000).then(() => true, () => false);
+    check(audio, 'desktop: the sound device runs',
+      await page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext ? window.Module.SDL2.audioContext.state : 'no audio context'));
     if (!await startLevelOne(page, click, 'desktop: a click')) return;
 
     // The player runs right under the held key (until 1.5 units, or 20 s).
