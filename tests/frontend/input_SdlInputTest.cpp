@@ -3,6 +3,7 @@
 
 #include "app/frontend/SdlInput.h"
 #include "app/frontend/SdlInputGamepads.h"
+#include "app/frontend/SdlRenderer.h"
 
 namespace tr::frontend {
 namespace {
@@ -349,6 +350,47 @@ TEST_F(SdlInputTest, FingersMapThroughTheLetterbox) {
   Frame();
   EXPECT_NEAR(input.Pointer().position.x, 640, 0.01f);
   EXPECT_NEAR(input.Pointer().position.y, 360, 0.01f);
+}
+
+// As a real touch arrives: through SDL's queue, past the window renderer, which rewrites
+// finger positions relative to its viewport. A phone wider than 16:9 has bars; a tap off
+// the view's centre must land where it touched, and one in a bar must stay in the bar.
+TEST(SdlInputThroughSdl, FingersOnALetterboxedWindowLandWhereTheyTouched) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window* window = SDL_CreateWindow("fingers", 0, 0, 2000, 720, 0);
+  ASSERT_NE(window, nullptr);
+  {
+    auto renderer = SdlRenderer::ForWindow(window, "", false);
+    ASSERT_NE(renderer, nullptr);
+    renderer->BeginFrame({0, 0, 0, 1});  // draws the 1280 x 720 view between 360-pixel bars
+    renderer->EndFrame();
+    VirtualInput input;
+    SdlInput sdl{input};
+    sdl.SetViewport(SdlInput::ViewportFor(2000, 720, 2000, 720));
+    auto tap = [&](float windowX, float windowY) {
+      SDL_Event e{};
+      e.type = SDL_FINGERDOWN;
+      e.tfinger.touchId = 7;
+      e.tfinger.fingerId = 1;
+      e.tfinger.x = windowX / 2000;
+      e.tfinger.y = windowY / 720;
+      SDL_PushEvent(&e);
+      e.type = SDL_FINGERUP;
+      SDL_PushEvent(&e);
+      SDL_Event got;
+      while (SDL_PollEvent(&got)) sdl.HandleEvent(got);
+      sdl.BeginFrame();
+      return input.Pointer().position;
+    };
+    const Vec2 offCentre = tap(360 + 100, 180);
+    EXPECT_NEAR(offCentre.x, 100, 0.5f);
+    EXPECT_NEAR(offCentre.y, 180, 0.5f);
+    const Vec2 inTheBar = tap(200, 360);
+    EXPECT_NEAR(inTheBar.x, -160, 0.5f);
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(SdlInputTest, HighDpiMouseMapsPointsToViewPixels) {

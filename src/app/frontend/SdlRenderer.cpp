@@ -282,6 +282,11 @@ void SdlRenderer::EvictStaleText() {
 
 void SdlRenderer::EndFrame() {
   SDL_RenderPresent(renderer_);
+  // SDL rewrites the finger positions of the events it queues to fractions of the
+  // renderer's viewport (clamping touches in the bars to its edges). Between frames the
+  // viewport is the whole output, so fingers arrive as fractions of the window, which the
+  // input layer maps through the letterbox itself, bars included.
+  SDL_RenderSetViewport(renderer_, nullptr);
   if (frame_ % 60 == 0) EvictStaleText();
 }
 
