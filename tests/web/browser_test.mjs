@@ -5,7 +5,9 @@
 //      GPU drawing differ slightly); a click on PLAY and on level 1 starts the level; the
 //      player moves right while the right arrow key is held; after a reload the progress
 //      written before is still there;
-//   2. on a touch screen: a tap on PLAY opens the level panel, a tap on level 1 starts it;
+//   2. on a phone in landscape: the canvas fills the screen with the 16:9 view and bars; a
+//      tap on PLAY opens the level panel, a tap on level 1 starts it; held upright, the
+//      page asks to turn it;
 //   3. a browser without WebAssembly or storage gets a page that says so; one without
 //      WebGL plays, drawing in software, and says that it may run slowly.
 // It prints the time from page load to the home screen and the sizes of the files.
@@ -65,13 +67,15 @@ function findChromium() {
 
 // A fresh profile each time; the network of the machine may be closed, so Chromium is
 // kept from calling home. WebGL runs on SwiftShader, the software GPU.
-async function openBrowser(profile, touch = false) {
+// `phone`: a landscape phone screen (844 x 390 points, 2 pixels a point) with touch.
+async function openBrowser(profile, phone = false) {
   const flags = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-default-apps'];
   if (process.getuid?.() === 0) flags.push('--no-sandbox');
   return chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args: flags,
-    viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: touch,
+    ...(phone ? { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true }
+      : { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 }),
   });
 }
 
@@ -138,9 +142,9 @@ async function compareCells(page, shotPng, referencePng, masks, limit) {
 
 // ---- the checks ----
 
-async function withPage(touch, run) {
+async function withPage(phone, run) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tilerun-chromium-'));
-  const context = await openBrowser(profile, touch);
+  const context = await openBrowser(profile, phone);
   try {
     const page = context.pages()[0] || await context.newPage();
     const said = [];
@@ -170,11 +174,13 @@ async function startLevelOne(page, press, how) {
   check(panelOpen, `${how} on PLAY opens the level panel`, `panels: ${JSON.stringify((await state(page)).report.panels)}`);
   if (!panelOpen) return false;
   p = await centreOf(page, 'Grid/Level 1');
+  if (process.env.WEB_TEST_DEBUG) console.log('level 1 at', p, JSON.stringify((await state(page)).view));
   await press(p);
   const started = await waitFor(page, () => {
     const s = window.tilerun.state();
     return s && s.report.scene === 'Game' && s.report.player && s.report.player.grounded;
   }, null, 60000).then(() => true, () => false);
+  if (!started) fs.writeFileSync(path.join(outDir, 'level-1-not-started.png'), await page.screenshot());
   check(started, `${how} on level 1 starts it`, `scene ${(await state(page)).report.scene}`);
   return started;
 }
@@ -234,11 +240,25 @@ async function desktop(url) {
   });
 }
 
-async function touchScreen(url) {
+async function phone(url) {
   await withPage(true, async (page, said) => {
     await page.goto(url);
-    if (!await homeShows(page, said, 'touch: the home screen shows')) return;
-    await startLevelOne(page, (p) => page.touchscreen.tap(p.x, p.y), 'touch: a tap');
+    if (!await homeShows(page, said, 'phone: the home screen shows')) return;
+    // The canvas fills the screen in device pixels; the view inside it is 16:9 with bars.
+    const fit = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const v = window.tilerun.state().view;
+      return { canvas: [c.width, c.height], screen: [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio], view: v };
+    });
+    const v = fit.view;
+    check(fit.canvas[0] === fit.screen[0] && fit.canvas[1] === fit.screen[1] && Math.abs(v.w / v.h - 16 / 9) < 0.01 &&
+      (v.x > 0 || v.y > 0) && v.x * 2 + v.w <= fit.canvas[0] + 1 && v.y * 2 + v.h <= fit.canvas[1] + 1,
+      'phone: the canvas fills the screen and the view keeps 16:9 with bars', JSON.stringify(fit));
+    if (!await startLevelOne(page, (p) => page.touchscreen.tap(p.x, p.y), 'phone: a tap')) return;
+    // Held upright, the phone is asked to turn.
+    await page.setViewportSize({ width: 390, height: 844 });
+    const turn = await page.locator('#rotate').isVisible();
+    check(turn, 'phone: held upright, the page asks to turn it to landscape');
   });
 }
 
@@ -292,7 +312,7 @@ async function refusals(url) {
 const { server, url } = await startServer(path.resolve(args.site));
 try {
   await desktop(url);
-  await touchScreen(url);
+  await phone(url);
   await refusals(url);
 } catch (e) {
   check(false, 'the browser test ran to its end', e.stack || String(e));

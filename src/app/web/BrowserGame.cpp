@@ -15,6 +15,7 @@
 #include "app/frontend/SdlRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UILayout.h"
 
@@ -102,8 +103,8 @@ int RunInBrowser(const GlobalOptions& g) {
 extern "C" {
 
 // The play report (scene, panels, player, progress...), the view's place in the canvas
-// and every UI element on screen (path, rectangle in view pixels, whether it is a button
-// that takes taps), as JSON in memory the caller frees.
+// every UI element on screen (path, rectangle in view pixels, whether it is a button
+// that takes taps) and the pointer (in view pixels), as JSON in memory the caller frees.
 EMSCRIPTEN_KEEPALIVE char* tilerun_page_state(void* handle) {
   using json = nlohmann::json;
   auto* game = static_cast<tr::app::BrowserGame*>(handle);
@@ -126,6 +127,8 @@ EMSCRIPTEN_KEEPALIVE char* tilerun_page_state(void* handle) {
                   {"button", b && b->enabled() && b->interactable}});
   }
   state["ui"] = std::move(ui);
+  const tr::PointerState& pointer = tr::Input::Current().Pointer();
+  state["pointer"] = {{"x", pointer.position.x}, {"y", pointer.position.y}, {"held", pointer.held}};
   const std::string text = state.dump();
   char* out = static_cast<char*>(std::malloc(text.size() + 1));
   if (out) std::memcpy(out, text.c_str(), text.size() + 1);
