@@ -1,13 +1,20 @@
 # The browser build (Emscripten): what the toolchain needs beyond the desktop's flags.
 # The libraries come from scripts/web-libs.sh; scripts/web.sh configures and builds.
-include(CheckIncludeFileCXX)
+include(CheckCXXSourceCompiles)
 
 # Emscripten ignores C++ exceptions unless asked; the game throws and catches them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-check_include_file_cxx(coroutine TILERUN_HAVE_COROUTINE_HEADER "-std=c++20")
-if(NOT TILERUN_HAVE_COROUTINE_HEADER)
+# Debian's Emscripten ships libc++ 13, which lacks parts of C++20 the game uses;
+# cmake/web/include fills them (coroutine, charconv, bit) for that library only.
+check_cxx_source_compiles("
+  #include <version>
+  #if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION >= 14000
+  #error a newer library
+  #endif
+  int main() { return 0; }" TILERUN_LIBCXX_13)
+if(TILERUN_LIBCXX_13)
   include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web/include)
   # clang warns that the std::experimental types will go; they are what this library has.
   add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -37,6 +37,8 @@ PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig" emcmake cmake -S . -B "$BUILD" -G Ninja 
   -DTILERUN_TESTS=OFF -DTILERUN_BENCH=OFF -DTILERUN_FUZZ=OFF \
   -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" > "$BUILD.configure.log" 2>&1 ||
   { cat "$BUILD.configure.log" >&2; exit 1; }
+# A failed build leaves no older game behind to be served or tested by mistake.
+rm -f "$OUT/tilerun.js" "$OUT/tilerun.wasm" "$OUT/tilerun.data"
 cmake --build "$BUILD" -j "$JOBS" --target tilerun
 
 mkdir -p "$OUT"
