@@ -33,6 +33,7 @@ PREFIX=$(bash scripts/web-libs.sh | tail -n1)
 
 BUILD=${BUILD_DIR:-build/web-cmake}
 OUT=${WEB_OUT:-build/web}
+mkdir -p "$(dirname "$BUILD")" "$OUT"
 PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig" emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTILERUN_TESTS=OFF -DTILERUN_BENCH=OFF -DTILERUN_FUZZ=OFF \
   -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" > "$BUILD.configure.log" 2>&1 ||
@@ -41,7 +42,6 @@ PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig" emcmake cmake -S . -B "$BUILD" -G Ninja 
 rm -f "$OUT/tilerun.js" "$OUT/tilerun.wasm" "$OUT/tilerun.data"
 cmake --build "$BUILD" -j "$JOBS" --target tilerun
 
-mkdir -p "$OUT"
 cp "$BUILD/tilerun.js" "$BUILD/tilerun.wasm" "$BUILD/tilerun.data" "$OUT/"
 cp src/app/web/index.html src/app/web/page.js src/app/web/manifest.webmanifest "$OUT/"
 echo "web: built $OUT (serve it with: bash scripts/serve-web.sh)"
