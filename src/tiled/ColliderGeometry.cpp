@@ -41,19 +41,27 @@ void LocalOutlines(const TmxObject& o, const TmxDocument& map, const TmxLoaderSe
 
 void TileOutlines(const TmxObject& o, const TmxDocument& map, const TmxLoaderSettings& s, std::vector<Outline>& out) {
   const TmxTileset* ts = map.TilesetForGid(o.gid);
+  const int id = ts ? int((o.gid & kGidMask) - ts->firstGid) : 0;
+  // The tile's own size: the tileset's, or in an image collection its picture's.
+  float tileW = 1, tileH = 1;
+  if (ts) {
+    TileImage image = ts->ImageOf(id);
+    tileW = float(ts->IsCollection() && image.image ? image.width : ts->tileWidth);
+    tileH = float(ts->IsCollection() && image.image ? image.height : ts->tileHeight);
+  }
   float w = o.width, h = o.height;
   if (ts && w == 0 && h == 0) {
-    w = float(ts->tileWidth);
-    h = float(ts->tileHeight);
+    w = tileW;
+    h = tileH;
   }
   if (w <= 0 || h <= 0) return;
   // A tile object stands on its (x, y): its rectangle reaches up from there.
-  const TmxTile* tile = ts ? ts->FindTile(int((o.gid & kGidMask) - ts->firstGid)) : nullptr;
+  const TmxTile* tile = ts ? ts->FindTile(id) : nullptr;
   if (s.simpleTileObjectCalculation || !tile || tile->collision.empty()) {
     out.push_back({true, Box(0, -h, w, 0)});
     return;
   }
-  float sx = w / float(ts->tileWidth), sy = h / float(ts->tileHeight);
+  float sx = w / tileW, sy = h / tileH;
   bool flipX = o.gid & kFlipHorizontal, flipY = o.gid & kFlipVertical;
   for (const TmxObject& part : tile->collision) {
     if (part.type == "NoCollider") continue;
@@ -62,8 +70,8 @@ void TileOutlines(const TmxObject& o, const TmxDocument& map, const TmxLoaderSet
     for (Outline& p : parts) {
       for (Vec2& v : p.points) {
         Vec2 t = Rotate(v, part.rotation) + Vec2{part.x, part.y};  // tile pixels
-        if (flipX) t.x = float(ts->tileWidth) - t.x;
-        if (flipY) t.y = float(ts->tileHeight) - t.y;
+        if (flipX) t.x = tileW - t.x;
+        if (flipY) t.y = tileH - t.y;
         v = {t.x * sx, t.y * sy - h};
       }
       out.push_back(std::move(p));

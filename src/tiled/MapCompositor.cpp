@@ -92,16 +92,18 @@ RgbaImage MapCompositor::Render(const TmxDocument& map, const ImageLoader& load)
   if (w * h > (1ll << 28)) throw std::runtime_error("the map is too large to draw (" + std::to_string(w) + " × " + std::to_string(h) + " pixels)");
   RgbaImage canvas(static_cast<int>(w), static_cast<int>(h));
 
-  std::map<const TmxTileset*, Image> images;
-  auto imageOf = [&](const TmxTileset& ts) -> const Image& {
-    auto it = images.find(&ts);
+  std::map<const TmxImage*, Image> images;
+  auto imageOf = [&](const TmxTileset& ts, const TmxImage& source) -> const Image& {
+    auto it = images.find(&source);
     if (it != images.end()) return it->second;
-    Image img = KeyOut(load(ts.image.path), ts.image.trans);
-    int needW = ts.SourceX(ts.columns - 1) + ts.tileWidth;
-    if (img.width < needW)
-      throw std::runtime_error("tileset \"" + ts.name + "\" image \"" + ts.image.source + "\" is " +
-                               std::to_string(img.width) + " pixels wide, its tiles need " + std::to_string(needW));
-    return images.emplace(&ts, std::move(img)).first->second;
+    Image img = KeyOut(load(source.path), source.trans);
+    if (!ts.IsCollection()) {
+      int needW = ts.SourceX(ts.columns - 1) + ts.tileWidth;
+      if (img.width < needW)
+        throw std::runtime_error("tileset \"" + ts.name + "\" image \"" + source.source + "\" is " +
+                                 std::to_string(img.width) + " pixels wide, its tiles need " + std::to_string(needW));
+    }
+    return images.emplace(&source, std::move(img)).first->second;
   };
 
   for (const FlatLayer& f : layers) {
@@ -119,19 +121,20 @@ RgbaImage MapCompositor::Render(const TmxDocument& map, const ImageLoader& load)
         const TmxTileset* ts = map.TilesetForGid(raw);
         if (!ts) continue;
         int id = static_cast<int>((raw & kGidMask) - ts->firstGid);
-        const Image& img = imageOf(*ts);
-        int sx0 = ts->SourceX(id), sy0 = ts->SourceY(id);
-        if (sy0 + ts->tileHeight > img.height) continue;  // past the image's last row: nothing to draw
+        const TileImage tile = ts->ImageOf(id);
+        if (!tile.image) continue;  // a gap in an image collection: nothing to draw
+        const Image& img = imageOf(*ts, *tile.image);
+        int sx0 = tile.x, sy0 = tile.y;
+        // Past the image's last row, or a picture smaller than its file says: nothing to draw.
+        if (sy0 + tile.height > img.height || sx0 + tile.width > img.width) continue;
         bool fh = raw & kFlipHorizontal, fv = raw & kFlipVertical, fd = raw & kFlipDiagonal;
-        int tw = ts->tileWidth, th = ts->tileHeight;
+        // An image collection's tiles each have their own size.
+        int tw = tile.width, th = tile.height;
         int dw = fd ? th : tw, dh = fd ? tw : th;
-        // Tiles stand on the bottom-left corner of their cell; a swapped tile stays centred on that place.
+        // Tiles stand on the bottom-left corner of their cell, a swapped one (turned a quarter)
+        // too, with its sides exchanged.
         long long dx = (l.originX + col) * 1ll * map.tileWidth + ts->tileOffsetX + layerX;
-        long long dy = (l.originY + row + 1) * 1ll * map.tileHeight - th + ts->tileOffsetY + layerY;
-        if (fd) {
-          dx += (tw - th) / 2;
-          dy += (th - tw) / 2;
-        }
+        long long dy = (l.originY + row + 1) * 1ll * map.tileHeight - dh + ts->tileOffsetY + layerY;
         for (int v = 0; v < dh; ++v) {
           long long y = dy + v;
           if (y < 0 || y >= h) continue;

@@ -17,6 +17,13 @@ const TmxTile* TmxTileset::FindTile(int localId) const {
   return it != tiles.end() && it->id == localId ? &*it : nullptr;
 }
 
+TileImage TmxTileset::ImageOf(int localId) const {
+  if (!IsCollection()) return {&image, SourceX(localId), SourceY(localId), tileWidth, tileHeight};
+  const TmxTile* tile = FindTile(localId);
+  if (!tile || tile->image.source.empty()) return {};
+  return {&tile->image, 0, 0, tile->image.width, tile->image.height};
+}
+
 uint32_t TmxLayer::GidAt(int x, int y) const {
   x -= originX;
   y -= originY;

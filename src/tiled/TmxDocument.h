@@ -62,6 +62,13 @@ struct TmxTile {
   std::string type;
   Properties properties;
   std::vector<TmxObject> collision;  // the tile's own collision shapes, in tile pixels
+  TmxImage image;                    // image-collection tilesets: the tile's own picture
+};
+
+// Where a tile's pixels are: an image and the rectangle in it.
+struct TileImage {
+  const TmxImage* image = nullptr;  // null for a tile of an image collection that has no picture
+  int x = 0, y = 0, width = 0, height = 0;
 };
 
 struct TmxTileset {
@@ -70,17 +77,20 @@ struct TmxTileset {
   std::string source;  // external .tsx reference as written, empty when embedded
   int tileWidth = 0, tileHeight = 0;
   int spacing = 0, margin = 0;
-  int tileCount = 0, columns = 0;
+  int tileCount = 0, columns = 0;  // an image collection: columns 0, tileCount the span of its tile ids
   int tileOffsetX = 0, tileOffsetY = 0;
-  TmxImage image;
+  TmxImage image;              // empty source for an image collection (one picture per tile)
   std::vector<TmxTile> tiles;  // only tiles that carry data, sorted by id
   Properties properties;
   int line = 0;
 
   const TmxTile* FindTile(int localId) const;
-  // Source rectangle of a tile in the tileset image.
+  bool IsCollection() const { return image.source.empty(); }
+  // Source rectangle of a tile in the tileset image (not for image collections).
   int SourceX(int localId) const { return margin + (localId % columns) * (tileWidth + spacing); }
   int SourceY(int localId) const { return margin + (localId / columns) * (tileHeight + spacing); }
+  // The picture a tile is drawn from, for both kinds of tileset.
+  TileImage ImageOf(int localId) const;
 };
 
 enum class LayerKind { Tile, Object, Image, Group };

@@ -1,5 +1,6 @@
 #include "tiled/TmxMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -21,8 +22,8 @@ namespace fs = std::filesystem;
 TmxMap::TmxMap(std::string_view mapText, GameObject& parent, const TmxMapOptions& options)
     : options_(options), parent_(&parent) {
   try {
-    ResourceFolder resources(options_.resourceFolder);
-    document_ = std::make_unique<TmxDocument>(ReadTmx(mapText, resources, options_.fileName));
+    ResourceFolder resources(options_.projectRoot.empty() ? options_.resourceFolder : options_.projectRoot);
+    document_ = std::make_unique<TmxDocument>(ReadTmx(mapText, resources, options_.fileName, options_.resourceFolder));
   } catch (const TmxError& e) {
     errors_.push_back(e);
     Log::Error(std::string("Tile map not loaded: ") + e.what());
@@ -51,35 +52,34 @@ void TmxMap::BuildTileLayers(GameObject& parent) {
     if (l.kind != LayerKind::Tile || !f.visible) continue;
     GameObject& go = parent.scene().CreateObject(l.name, &parent.transform());
     tileLayers_.push_back(&go);
-    // One mesh per tileset the layer uses, in first-use order.
-    std::map<const TmxTileset*, MeshRenderer*> meshes;
+    // One mesh per tileset image the layer uses, in first-use order.
+    std::map<const TmxImage*, MeshRenderer*> meshes;
     for (int row = 0; row < l.height; ++row) {
       for (int col = 0; col < l.width; ++col) {
         uint32_t raw = l.gids[static_cast<size_t>(row) * l.width + col];
         const TmxTileset* ts = map.TilesetForGid(raw);
         if (!ts) continue;
-        MeshRenderer*& mesh = meshes[ts];
+        int id = static_cast<int>((raw & kGidMask) - ts->firstGid);
+        const TileImage tile = ts->ImageOf(id);
+        if (!tile.image) continue;
+        MeshRenderer*& mesh = meshes[tile.image];
         if (!mesh) {
           mesh = &go.AddComponent<MeshRenderer>();
-          mesh->texture = ts->image.path.lexically_relative(assets).generic_string();
+          mesh->texture = tile.image->path.lexically_relative(assets).generic_string();
           mesh->sortingOrder = sortingOrder + static_cast<int>(index);
           mesh->color = Color{material.r, material.g, material.b, material.a * f.opacity};
         }
-        int id = static_cast<int>((raw & kGidMask) - ts->firstGid);
-        float tw = float(ts->tileWidth), th = float(ts->tileHeight);
+        float tw = float(tile.width), th = float(tile.height);
         bool fd = raw & kFlipDiagonal, fh = raw & kFlipHorizontal, fv = raw & kFlipVertical;
         float dw = fd ? th : tw, dh = fd ? tw : th;
-        // Map pixels: tiles stand on the bottom-left corner of their cell.
-        // In double: cell number × tile size passes the int range on a map of huge tiles.
+        // Map pixels: tiles stand on the bottom-left corner of their cell, a swapped one with
+        // its sides exchanged. In double: cell number × tile size passes the int range on a
+        // map of huge tiles.
         float left = float(double(l.originX + col) * map.tileWidth + ts->tileOffsetX + f.offsetX);
-        float top = float((double(l.originY + row) + 1) * map.tileHeight - th + ts->tileOffsetY + f.offsetY);
-        if (fd) {
-          left += (tw - th) / 2;
-          top += (th - tw) / 2;
-        }
-        float iw = float(ts->image.width > 0 ? ts->image.width : ts->SourceX(ts->columns - 1) + ts->tileWidth);
-        float ih = float(ts->image.height > 0 ? ts->image.height : ts->SourceY(ts->tileCount - 1) + ts->tileHeight);
-        float sx0 = float(ts->SourceX(id)), sy0 = float(ts->SourceY(id));
+        float top = float((double(l.originY + row) + 1) * map.tileHeight - dh + ts->tileOffsetY + f.offsetY);
+        // The reader always knows the image's size (from the file when the map leaves it out).
+        float iw = float(std::max(tile.image->width, 1)), ih = float(std::max(tile.image->height, 1));
+        float sx0 = float(tile.x), sy0 = float(tile.y);
         int base = static_cast<int>(mesh->vertices.size());
         const Vec2 corners[4] = {{0, 0}, {dw, 0}, {dw, dh}, {0, dh}};
         for (Vec2 c : corners) {

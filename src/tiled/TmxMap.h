@@ -26,8 +26,11 @@ namespace tr::tiled {
 
 // How a map is read and built.
 struct TmxMapOptions {
-  // Tileset files and images are resolved inside this folder (never outside it).
+  // The folder the map's references start from (the map file's own folder).
   std::filesystem::path resourceFolder;
+  // Tileset, template and image files are read inside this folder only, never outside it
+  // (a Tiled project's folder; empty: resourceFolder).
+  std::filesystem::path projectRoot;
   // Tile textures are handed to the renderer as paths inside this folder.
   std::filesystem::path assetFolder;
   std::string fileName = "map";  // names the map in errors

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 
+#include "tiled/ImageHeader.h"
 #include "tiled/TileDataDecoder.h"
 #include "tiled/TmxError.h"
 #include "tiled/TmxSource.h"
@@ -16,15 +18,47 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One file being read: the map or an external tileset.
+// An object template (.tx) as read once for every object that uses it.
+struct TemplateFile {
+  std::shared_ptr<TmxSource> source;  // keeps the parsed file
+  std::string file;                   // as messages name it
+  fs::path folder;
+  pugi::xml_node object;
+  fs::path tilesetPath;  // the tileset its gid counts in, when it has one
+  uint32_t firstGid = 0;
+};
+
+// What the files of one map share while it is read: the first gid of each tileset by its
+// file (templates count their gids in their own numbering), and the templates read.
+struct ReadContext {
+  std::map<fs::path, uint32_t> tilesetGids;
+  std::map<fs::path, std::shared_ptr<const TemplateFile>> templates;
+};
+
+// `file` is how messages name a file; a file it refers to is named by the path from it.
+std::string ReferencedName(const std::string& file, const std::string& reference) {
+  return (fs::path(file).parent_path() / reference).lexically_normal().generic_string();
+}
+
+// One file being read: the map, an external tileset or an object template.
 class FileReader {
  public:
-  FileReader(std::string_view text, std::string file, const ResourceFolder& resources, fs::path folder)
+  FileReader(std::string_view text, std::string file, const ResourceFolder& resources, fs::path folder,
+             ReadContext& context)
       : text_(text),
         source_(std::make_shared<TmxSource>(text)),
         file_(std::move(file)),
         resources_(resources),
-        folder_(std::move(folder)) {}
+        folder_(std::move(folder)),
+        context_(context) {}
+  // A file read before (a template), for the elements it keeps.
+  FileReader(std::shared_ptr<TmxSource> source, std::string file, const ResourceFolder& resources, fs::path folder,
+             ReadContext& context)
+      : source_(std::move(source)),
+        file_(std::move(file)),
+        resources_(resources),
+        folder_(std::move(folder)),
+        context_(context) {}
 
   pugi::xml_node Load(const char* rootName) {
     pugi::xml_parse_result r =
@@ -142,24 +176,101 @@ class FileReader {
     }
     image.width = Int(img, "width", 0);
     image.height = Int(img, "height", 0);
+    if (image.width < 0 || image.height < 0) Fail(img, "negative image size");
+    // Older Tiled versions leave the size out; the file's header has it.
+    if (image.width == 0 || image.height == 0) {
+      std::optional<ImageSize> size = ReadImageSize(image.path);
+      if (!size)
+        Fail(img, "image \"" + image.source +
+                      "\" gives no width and height and its size cannot be read from the file (PNG, GIF, BMP or JPEG)");
+      image.width = size->width;
+      image.height = size->height;
+    }
     if (Has(img, "trans")) image.trans = Colour(img, "trans");
     return image;
   }
 
+  // An object, on top of its template's when it names one: what the object writes
+  // replaces the template's value, properties are merged by name.
   TmxObject ReadObject(pugi::xml_node o) const {
     TmxObject obj;
+    if (Has(o, "template")) obj = ReadTemplateObject(o);
+    ApplyObject(o, obj);
     obj.line = Line(o);
-    if (Has(o, "template")) Fail(o, "object templates (.tx files) are not supported; detach the template in Tiled");
-    obj.id = Int(o, "id", 0);
-    obj.name = o.attribute("name").value();
-    obj.type = Has(o, "class") ? o.attribute("class").value() : o.attribute("type").value();
-    obj.x = Float(o, "x", 0);
-    obj.y = Float(o, "y", 0);
-    obj.width = Float(o, "width", 0);
-    obj.height = Float(o, "height", 0);
-    obj.rotation = Float(o, "rotation", 0);
-    obj.visible = Bool(o, "visible", true);
     if (obj.width < 0 || obj.height < 0) Fail(o, "object with a negative size");
+    return obj;
+  }
+
+  TmxObject ReadTemplateObject(pugi::xml_node o) const {
+    std::shared_ptr<const TemplateFile> t = Template(o);
+    FileReader reader(t->source, t->file, resources_, t->folder, context_);
+    TmxObject obj;
+    reader.ApplyObject(t->object, obj);
+    if (obj.gid == 0) return obj;
+    // The template counts its gid in its own tileset numbering; the map has the same tileset
+    // at its own first gid.
+    auto it = context_.tilesetGids.find(t->tilesetPath);
+    if (t->tilesetPath.empty() || it == context_.tilesetGids.end())
+      Fail(o, "the template \"" + std::string(o.attribute("template").value()) +
+                  "\" draws a tile of a tileset the map does not use");
+    uint32_t local = (obj.gid & kGidMask) - t->firstGid;
+    obj.gid = (obj.gid & ~kGidMask) | (it->second + local);
+    return obj;
+  }
+
+  std::shared_ptr<const TemplateFile> Template(pugi::xml_node o) const {
+    std::string reference = o.attribute("template").value();
+    fs::path path;
+    std::string text;
+    try {
+      path = resources_.Resolve(reference, folder_);
+    } catch (const std::exception& e) {
+      Fail(o, std::string("object template refused: ") + e.what());
+    }
+    if (auto it = context_.templates.find(path); it != context_.templates.end()) return it->second;
+    try {
+      text = ResourceFolder::ReadFile(path);
+    } catch (const std::exception& e) {
+      Fail(o, std::string("object template refused: ") + e.what());
+    }
+    auto t = std::make_shared<TemplateFile>();
+    t->file = ReferencedName(file_, reference);
+    t->folder = path.parent_path();
+    FileReader reader(text, t->file, resources_, t->folder, context_);
+    pugi::xml_node root = reader.Load("template");
+    t->source = reader.source_;
+    t->object = root.child("object");
+    if (!t->object) reader.Fail(root, "a template without an <object>");
+    if (pugi::xml_node ts = root.child("tileset")) {
+      long long first = reader.Integer(ts, "firstgid", 0, true);
+      if (first <= 0 || first > kGidMask) reader.Fail(ts, "\"firstgid\" must be between 1 and " + std::to_string(kGidMask));
+      t->firstGid = static_cast<uint32_t>(first);
+      if (!reader.Has(ts, "source")) reader.Fail(ts, "a template's tileset must be an external .tsx file");
+      try {
+        t->tilesetPath = resources_.Resolve(ts.attribute("source").value(), t->folder);
+      } catch (const std::exception& e) {
+        reader.Fail(ts, std::string("tileset refused: ") + e.what());
+      }
+    }
+    if (reader.Has(t->object, "gid") && t->tilesetPath.empty())
+      reader.Fail(t->object, "a tile object in a template without a <tileset>");
+    context_.templates.emplace(path, t);
+    return t;
+  }
+
+  // Sets what `o` writes on `obj`, leaving the rest as it is.
+  void ApplyObject(pugi::xml_node o, TmxObject& obj) const {
+    obj.line = Line(o);
+    obj.id = Int(o, "id", obj.id);
+    if (Has(o, "name")) obj.name = o.attribute("name").value();
+    if (Has(o, "class")) obj.type = o.attribute("class").value();
+    else if (Has(o, "type")) obj.type = o.attribute("type").value();
+    obj.x = Float(o, "x", obj.x);
+    obj.y = Float(o, "y", obj.y);
+    obj.width = Float(o, "width", obj.width);
+    obj.height = Float(o, "height", obj.height);
+    obj.rotation = Float(o, "rotation", obj.rotation);
+    obj.visible = Bool(o, "visible", obj.visible);
     if (Has(o, "gid")) {
       obj.gid = Gid(o, "gid");
       obj.shape = ObjectShape::Tile;
@@ -176,8 +287,11 @@ class FileReader {
     } else if (o.child("text")) {
       obj.shape = ObjectShape::Text;
     }
-    obj.properties = ReadProperties(o);
-    return obj;
+    for (Property& p : ReadProperties(o)) {
+      auto same = std::find_if(obj.properties.begin(), obj.properties.end(), [&](const Property& q) { return q.name == p.name; });
+      if (same != obj.properties.end()) *same = std::move(p);
+      else obj.properties.push_back(std::move(p));
+    }
   }
 
   std::vector<Vec2> ReadPoints(pugi::xml_node n) const {
@@ -224,22 +338,33 @@ class FileReader {
       t.tileOffsetY = Int(off, "y", 0);
     }
     pugi::xml_node img = ts.child("image");
-    if (!img)
-      Fail(ts, "image-collection tilesets (one image per tile) are not supported; use a tileset made from one image");
-    t.image = ReadImage(img);
-    t.columns = Int(ts, "columns", 0);
-    if (t.columns <= 0 && t.image.width > 0)
-      t.columns = (t.image.width - 2 * t.margin + t.spacing) / (t.tileWidth + t.spacing);
-    t.tileCount = Int(ts, "tilecount", -1);
-    if (t.tileCount < 0 && t.columns > 0 && t.image.height > 0)
-      t.tileCount = t.columns * ((t.image.height - 2 * t.margin + t.spacing) / (t.tileHeight + t.spacing));
-    if (t.columns <= 0) Fail(ts, "tileset has no \"columns\" and its image no \"width\"");
-    if (t.tileCount < 0) Fail(ts, "tileset has no \"tilecount\" and its image no \"height\"");
+    const bool collection = !img;  // one image per tile, on the tiles
+    if (!collection) {
+      t.image = ReadImage(img);
+      // Older Tiled versions write no "columns"; the image's width says it.
+      t.columns = Int(ts, "columns", 0);
+      if (t.columns <= 0) t.columns = (t.image.width - 2 * t.margin + t.spacing) / (t.tileWidth + t.spacing);
+      t.tileCount = Int(ts, "tilecount", -1);
+      if (t.tileCount < 0)
+        t.tileCount = t.columns * ((t.image.height - 2 * t.margin + t.spacing) / (t.tileHeight + t.spacing));
+      if (t.columns <= 0) Fail(ts, "the tileset's image is narrower than one tile");
+    } else {
+      t.tileCount = Int(ts, "tilecount", 0);
+    }
+    if (t.tileCount < 0) Fail(ts, "negative \"tilecount\"");
     t.properties = ReadProperties(ts);
     for (pugi::xml_node tile : ts.children("tile")) {
       TmxTile td;
       td.id = Int(tile, "id", 0, true);
-      if (td.id < 0 || td.id >= t.tileCount) Fail(tile, "tile id " + std::to_string(td.id) + " is outside the tileset");
+      // An image collection's ids may leave gaps when tiles were removed; its gids run to the last id.
+      if (td.id < 0 || (!collection && td.id >= t.tileCount))
+        Fail(tile, "tile id " + std::to_string(td.id) + " is outside the tileset");
+      if (collection) {
+        pugi::xml_node timg = tile.child("image");
+        if (!timg) Fail(tile, "a tile of an image collection without an <image>");
+        td.image = ReadImage(timg);
+        t.tileCount = std::max(t.tileCount, td.id + 1);
+      }
       td.type = Has(tile, "class") ? tile.attribute("class").value() : tile.attribute("type").value();
       td.properties = ReadProperties(tile);
       for (pugi::xml_node o : tile.child("objectgroup").children("object")) {
@@ -266,10 +391,12 @@ class FileReader {
     } catch (const std::exception& e) {
       Fail(ts, std::string("external tileset refused: ") + e.what());
     }
-    FileReader tsx(text, path.filename().string(), resources_, path.parent_path());
+    // Errors inside the tileset name its own file and line.
+    FileReader tsx(text, ReferencedName(file_, source), resources_, path.parent_path(), context_);
     TmxTileset t = tsx.ReadTileset(tsx.Load("tileset"), static_cast<uint32_t>(firstGid));
     t.source = source;
     t.line = Line(ts);
+    context_.tilesetGids.emplace(path, t.firstGid);
     return t;
   }
 
@@ -460,12 +587,18 @@ class FileReader {
   std::string file_;
   const ResourceFolder& resources_;
   fs::path folder_;
+  ReadContext& context_;
 };
 
 }  // namespace
 
-TmxDocument ReadTmx(std::string_view text, const ResourceFolder& resources, const std::string& fileName) {
-  FileReader reader(text, fileName, resources, resources.Root());
+TmxDocument ReadTmx(std::string_view text, const ResourceFolder& resources, const std::string& fileName,
+                    const std::filesystem::path& mapFolder) {
+  ReadContext context;
+  std::error_code ec;
+  fs::path folder = mapFolder.empty() ? resources.Root() : fs::canonical(mapFolder, ec);
+  if (ec) throw TmxError(fileName, "", 0, "the map's folder \"" + mapFolder.string() + "\" does not exist");
+  FileReader reader(text, fileName, resources, folder, context);
   return reader.ReadMap();
 }
 

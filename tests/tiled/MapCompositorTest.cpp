@@ -82,6 +82,18 @@ TEST(MapCompositor, InfiniteMapIsTiledsPictureCroppedToItsChunks) {
   EXPECT_EQ(outside, 0);
 }
 
+// Tilesets from a sibling folder (one without columns or image sizes), an image collection
+// whose tiles have their own sizes and flips, and object templates; object layers are not
+// drawn, so the reference hides them.
+TEST(MapCompositor, AProjectMapWithAnImageCollectionIsTiledsPicture) {
+  RgbaImage got = MapCompositor::Render(LoadFixture("project/maps/level.tmx", "project"), LoadPng);
+  RgbaImage ref = LoadPng(MapsDir() / "reference/project_level.png");
+  ASSERT_EQ(got.width, ref.width);
+  ASSERT_EQ(got.height, ref.height);
+  std::string first;
+  EXPECT_EQ(Differences(got, ref, 0, 0, first), 0) << first;
+}
+
 TEST(MapCompositor, ReportsATilesetImageThatCannotBeRead) {
   TmxDocument map = LoadFixture("csv.tmx");
   EXPECT_THROW(MapCompositor::Render(map, [](const std::filesystem::path&) -> RgbaImage {

@@ -136,6 +136,97 @@ TEST(TmxReader, GroupsObjectsAndProperties) {
   EXPECT_EQ(objects.tilesets[0].FindTile(4)->collision.size(), 1u);
 }
 
+// A map as Tiled saves it inside a project: tilesets from a sibling folder (one written by
+// an older Tiled, with no columns or tile count and no image size: the image file's header
+// says it), an image collection, object templates, editor settings and map properties.
+TEST(TmxReader, ReadsAProjectMapAsTiledSavesIt) {
+  TmxDocument map = LoadFixture("project/maps/level.tmx", "project");
+  EXPECT_EQ(FindProperty(map.properties, "author")->value, "someone");
+  ASSERT_EQ(map.tilesets.size(), 2u);
+  const TmxTileset& ground = map.tilesets[0];
+  EXPECT_EQ(ground.source, "../tilesets/ground.tsx");
+  EXPECT_EQ(ground.image.width, 72);
+  EXPECT_EQ(ground.image.height, 72);
+  EXPECT_EQ(ground.columns, 4);
+  EXPECT_EQ(ground.tileCount, 16);
+  EXPECT_EQ(ground.image.path, std::filesystem::canonical(MapsDir() / "project/images/tiles.png"));
+
+  const TmxTileset& pics = map.tilesets[1];
+  EXPECT_TRUE(pics.IsCollection());
+  EXPECT_EQ(pics.tileCount, 3) << "the ids run to 2, with a gap at 1";
+  TileImage tall = pics.ImageOf(0), gap = pics.ImageOf(1), wide = pics.ImageOf(2);
+  ASSERT_NE(tall.image, nullptr);
+  EXPECT_EQ(tall.image->source, "../images/tall.png");
+  EXPECT_EQ(std::make_pair(tall.width, tall.height), std::make_pair(16, 40));
+  EXPECT_EQ(gap.image, nullptr);
+  EXPECT_EQ(std::make_pair(wide.width, wide.height), std::make_pair(40, 16));
+  EXPECT_EQ(map.TilesetForGid(19), &pics);
+
+  // Both objects start from the template; the second renames itself and overrides a property.
+  const std::vector<TmxObject>& stuff = map.FindLayer("Stuff")->objects;
+  ASSERT_EQ(stuff.size(), 2u);
+  for (const TmxObject& o : stuff) {
+    EXPECT_EQ(o.shape, ObjectShape::Tile);
+    EXPECT_EQ(o.gid, 6u);  // the template's gid 6 of its own ground numbering, firstgid 1 here too
+    EXPECT_EQ(o.type, "Crate");
+    EXPECT_FLOAT_EQ(o.width, 32);
+    EXPECT_EQ(FindProperty(o.properties, "colour")->value, "red");
+  }
+  EXPECT_EQ(stuff[0].name, "thing");
+  EXPECT_EQ(stuff[1].name, "light");
+  EXPECT_FLOAT_EQ(stuff[1].x, 64);
+  EXPECT_EQ(stuff[0].line, 30);
+  EXPECT_EQ(FindProperty(stuff[0].properties, "heavy")->value, "true");
+  EXPECT_EQ(FindProperty(stuff[1].properties, "heavy")->value, "false");
+  EXPECT_EQ(stuff[1].properties.size(), 2u);
+}
+
+// A fault inside an external tileset or a template names that file (by the path from the
+// map) and its own line; a template's tile must come from a tileset the map uses.
+TEST(TmxReader, FaultsInReferencedFilesNameThoseFiles) {
+  tr::test::TempFolder dir("tsx-fault");
+  std::filesystem::copy_file(MapsDir() / "tiles.png", dir / "tiles.png");
+  dir.Write("sets/broken.tsx",
+            "<?xml version=\"1.0\"?>\n<tileset name=\"b\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"2\" "
+            "columns=\"1\">\n <image source=\"../tiles.png\"/>\n <tile id=\"7\"/>\n</tileset>\n");
+  dir.Write("sets/ok.tsx",
+            "<tileset name=\"k\" tilewidth=\"16\" tileheight=\"16\"><image source=\"../tiles.png\"/></tileset>\n");
+  dir.Write("t/crate.tx", "<template>\n<tileset firstgid=\"1\" source=\"../sets/ok.tsx\"/>\n<object gid=\"2\"/>\n</template>\n");
+  dir.Write("t/bad.tx", "<template>\n\n<object x=\"a\"/>\n</template>\n");
+  const std::string head =
+      "<map orientation=\"orthogonal\" width=\"2\" height=\"2\" tilewidth=\"16\" tileheight=\"16\">\n";
+  struct Case {
+    std::string body;
+    std::string file;
+    int line;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"<tileset firstgid=\"1\" source=\"sets/broken.tsx\"/>", "sets/broken.tsx", 4, "tile id 7 is outside"},
+      {"<objectgroup name=\"o\"><object template=\"t/bad.tx\" x=\"0\" y=\"0\"/></objectgroup>", "t/bad.tx", 3,
+       "\"x\" is not a number"},
+      {"<objectgroup name=\"o\">\n<object template=\"t/crate.tx\" x=\"0\" y=\"0\"/></objectgroup>", "map.tmx", 3,
+       "a tileset the map does not use"},
+  };
+  ResourceFolder folder(dir.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    try {
+      ReadTmx(head + c.body + "\n</map>\n", folder, "map.tmx");
+      ADD_FAILURE() << "read";
+    } catch (const TmxError& e) {
+      EXPECT_EQ(e.File(), c.file) << e.what();
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
+    }
+  }
+  // With the template's tileset in the map, its tile is counted in the map's numbering.
+  TmxDocument map = ReadTmx(head + "<tileset firstgid=\"5\" source=\"sets/ok.tsx\"/>\n<objectgroup name=\"o\">"
+                                   "<object template=\"t/crate.tx\" x=\"0\" y=\"16\"/></objectgroup>\n</map>\n",
+                            folder, "map.tmx");
+  EXPECT_EQ(map.layers.at(0).objects.at(0).gid, 6u);
+}
+
 // The reader keeps the file it parsed: a walk in file order reads its elements, their
 // attributes as written and their lines, for as long as any copy of the document lives.
 TEST(TmxReader, KeepsTheFilesElementsWithTheirLines) {
@@ -207,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"bomb.tmx", "data", 7, "holds more than the layer's 4 tiles"},
                       BadMap{"absolute.tmx", "image", 4, "absolute path"},
                       BadMap{"climb.tmx", "tileset", 3, "outside the resource folder"},
-                      BadMap{"collection.tmx", "tileset name=\"pics\"", 3, "image-collection tilesets"},
+                      BadMap{"collection.tmx", "image", 6, "outside the resource folder"},
                       // Found by fuzzing: read, then the colliders made NaN, or recursed without end.
                       BadMap{"huge_rotation.tmx", "object name=\"turned\"", 7, "\"rotation\" is \"1e300\", beyond the float range"},
                       BadMap{"tile_in_tile.tmx", "object", 6, "a tile's collision shape cannot be a tile object"}),
@@ -264,8 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
                    3, "chunked tile data"},
         InlineCase{"TileObjectGid", "<objectgroup name=\"o\">\n\n<object id=\"1\" gid=\"40\" x=\"0\" y=\"0\"/></objectgroup>", 5,
                    "gid 40 is beyond every tileset"},
-        InlineCase{"Template", "<objectgroup name=\"o\"><object id=\"1\" template=\"a.tx\" x=\"0\" y=\"0\"/></objectgroup>", 3,
-                   "templates"},
+        InlineCase{"MissingTemplate", "<objectgroup name=\"o\"><object id=\"1\" template=\"a.tx\" x=\"0\" y=\"0\"/></objectgroup>", 3,
+                   "object template refused: \"a.tx\" not found"},
         InlineCase{"BadPoints", "<objectgroup name=\"o\"><object id=\"1\" x=\"0\" y=\"0\"><polygon points=\"0,0 4,x 1,1\"/></object></objectgroup>",
                    3, "bad point list"},
         InlineCase{"Opacity", "<layer name=\"L\" width=\"2\" height=\"2\" opacity=\"3\"><data encoding=\"csv\">0,0,0,0</data></layer>", 3,
