@@ -12,19 +12,23 @@ namespace tr::app {
 // the spawn pass ran to its end, 1 otherwise, 2 for a file it cannot open.
 Command AddCheckMapCommand(CliCommand app, GlobalOptions& g) {
   struct Options {
-    std::string map;
+    std::string map, root;
     int level = 1;
     bool json = false;
   };
   auto o = std::make_shared<Options>();
   Command c;
   c.sub = app.Subcommand("check-map", "Build a map as a level start does and report what a level designer should fix");
-  c.sub->Option("map", o->map, "The .tmx file (its tilesets are read from its own folder)").Required();
+  c.sub->Option("map", o->map, "The .tmx file").Required();
+  c.sub->Option("--root", o->root,
+                "The folder the map's files may be read from (default: its Tiled project's folder, else the "
+                "current folder when the map is under it, else the map's own folder)");
   c.sub->Option("--level", o->level, "Level number the map is checked as (decides the skeleton's look)");
   c.sub->Flag("--json", o->json, "Print one JSON object");
   c.run = [o, &g] {
     game::MapCheckRequest r;
     r.mapFile = o->map;
+    r.root = o->root;
     r.level = o->level;
     r.json = o->json;
     r.assetFolder = Resources::FindAssetFolder(g.assetsDir);

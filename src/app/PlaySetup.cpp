@@ -9,6 +9,7 @@
 #include "game/GameComponents.h"
 #include "game/level/LevelLoad.h"
 #include "game/progress/PrefKeys.h"
+#include "tiled/ProjectRoot.h"
 
 namespace tr::app {
 
@@ -51,8 +52,8 @@ bool PlaySetup::Prepare(Engine& engine, const PlaySource& source, std::string& e
       return false;
     }
     const fs::path path = fs::absolute(source.mapFile, ec);
-    game::LevelLoad::UseExternalMap(
-        game::LevelLoad::ExternalMap{text.str(), path.parent_path(), path.filename().string()});
+    game::LevelLoad::UseExternalMap(game::LevelLoad::ExternalMap{
+        text.str(), path.parent_path(), path.filename().string(), tiled::FindProjectRoot(path, source.root)});
     externalMap_ = true;
     scene_ = kLevelScene;
   } else if (source.level >= 0) {

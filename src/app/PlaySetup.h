@@ -22,7 +22,8 @@ inline constexpr int kMaxFps = 1000;
 struct PlaySource {
   std::string scene;      // a scene by name
   int level = -1;         // >= 0: the level scene playing "Level" + N
-  std::string mapFile;    // non-empty: the level scene playing this map (tilesets from its folder)
+  std::string mapFile;    // non-empty: the level scene playing this map
+  std::string root;       // the folder the map's files may be read from (empty: tiled::FindProjectRoot's choice)
   std::string inputFile;  // optional input script
 };
 

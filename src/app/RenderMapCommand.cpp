@@ -5,24 +5,29 @@
 #include "app/Commands.h"
 #include "tiled/MapCompositor.h"
 #include "tiled/PngImageIO.h"
+#include "tiled/ProjectRoot.h"
 #include "tiled/ResourceFolder.h"
 #include "tiled/TmxError.h"
 #include "tiled/TmxReader.h"
 
 namespace tr::app {
 
-// `tilerun render-map FILE.tmx --out FILE.png`: draws the visible tile layers at one map
-// pixel per image pixel. The map may read tilesets and images from its own folder only.
+// `tilerun render-map FILE.tmx --out FILE.png [--root DIR]`: draws the visible tile layers
+// at one map pixel per image pixel. The map may read tilesets and images inside its
+// resource root only (FindProjectRoot).
 // Exit 0 on success, 1 for a map the loader cannot read, 2 for a file it cannot open or write.
 Command AddRenderMapCommand(CliCommand app, GlobalOptions& g) {
   struct Options {
-    std::string map, out;
+    std::string map, out, root;
   };
   auto o = std::make_shared<Options>();
   Command c;
   c.sub = app.Subcommand("render-map", "Draw a map's tile layers to a PNG, one map pixel per image pixel");
   c.sub->Option("map", o->map, "The .tmx file").Required();
   c.sub->Option("--out", o->out, "The PNG to write").Required();
+  c.sub->Option("--root", o->root,
+                "The folder the map's files may be read from (default: its Tiled project's folder, else the "
+                "current folder when the map is under it, else the map's own folder)");
   c.run = [o] {
     namespace fs = std::filesystem;
     std::string text;
@@ -35,8 +40,8 @@ Command AddRenderMapCommand(CliCommand app, GlobalOptions& g) {
     }
     try {
       fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-      tiled::ResourceFolder resources(folder);
-      tiled::TmxDocument map = tiled::ReadTmx(text, resources, file.filename().string());
+      tiled::ResourceFolder resources(tiled::FindProjectRoot(file, o->root));
+      tiled::TmxDocument map = tiled::ReadTmx(text, resources, file.filename().string(), folder);
       tiled::RgbaImage image = tiled::MapCompositor::Render(map, tiled::LoadPng);
       try {
         tiled::SavePng(image, o->out);

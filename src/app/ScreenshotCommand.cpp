@@ -84,6 +84,9 @@ Command AddScreenshotCommand(CliCommand app, GlobalOptions& g) {
   c.sub->Option("--scene", o->source.scene, "Scene to open");
   c.sub->Option("--level", o->source.level, "Open level N (the Game scene)").InRange(0, 1000000);
   c.sub->Option("--map", o->source.mapFile, "Open the Game scene playing this map file");
+  c.sub->Option("--root", o->source.root,
+                "With --map: the folder the map's files may be read from (default: its Tiled project's folder, "
+                "else the current folder when the map is under it, else the map's own folder)");
   c.sub->Option("--input", o->source.inputFile, "Input script to play while running");
   c.sub->Option("--frames", o->frames, "Frames to run before drawing (at 1/fps s each)")
       .InRange(0, 1000000);

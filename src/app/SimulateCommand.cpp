@@ -66,7 +66,10 @@ Command AddSimulateCommand(CliCommand app, GlobalOptions& g) {
   c.sub = app.Subcommand("simulate", "Play headless for some frames with scripted input and report the state");
   c.sub->Option("--level", o->source.level, "Play level N (the Game scene with \"CurrentLevel\" = N)")
       .InRange(0, 1000000);
-  c.sub->Option("--map", o->source.mapFile, "Play this map file (tilesets from its folder)");
+  c.sub->Option("--map", o->source.mapFile, "Play this map file");
+  c.sub->Option("--root", o->source.root,
+                "With --map: the folder the map's files may be read from (default: its Tiled project's folder, "
+                "else the current folder when the map is under it, else the map's own folder)");
   c.sub->Option("--scene", o->source.scene, "Run this scene (assets/scenes/NAME.json)");
   c.sub->Option("--input", o->source.inputFile, "Input script: one 'FRAME NAME VALUE' change a line");
   c.sub->Option("--frames", o->frames, "Frames to run at 1/fps s each").Required().InRange(0, 100000000);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Json.h"
 #include "game/level/MapCheck.h"
+#include "support/common/TempFolder.h"
 #include "support/game/LevelScene.h"
 
 namespace tr::game::testing {
@@ -116,6 +117,77 @@ TEST_F(CheckMapTest, TilesetsAreReadFromTheMapsFolderOnly) {
   ASSERT_EQ(j["problems"].size(), 1u);
   EXPECT_EQ(j["problems"][0]["element"], "<image>");
   EXPECT_GT(j["problems"][0]["line"].get<int>(), 0);
+}
+
+// A map as Tiled saves it by default in a project with folders: the tileset in its own
+// file in a sibling folder (image without its size), editor settings and map properties.
+// It builds, the theme comes from the .tsx, and the two skipped elements are noted.
+class ProjectMapTest : public ::testing::Test {
+ protected:
+  ProjectMapTest() {
+    project_.Write("game.tiled-project", "{\"folders\": [\".\"]}\n");
+    fs::create_directories(project_ / "tilesets");
+    fs::copy_file(SourceAssets() / "Resources/Maps/Tileset_1.png", project_ / "tilesets/Tileset_1.png");
+    project_.Write("tilesets/desert.tsx",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<tileset version=\"1.8\" name=\"desert\" tilewidth=\"32\" tileheight=\"32\">\n"
+                   " <image source=\"Tileset_1.png\"/>\n</tileset>\n");
+  }
+  std::string Map(const std::string& tileset) const {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<map version=\"1.8\" orientation=\"orthogonal\" width=\"4\" height=\"4\" tilewidth=\"32\" "
+           "tileheight=\"32\" infinite=\"0\">\n"
+           " <editorsettings>\n  <export target=\"mine.json\" format=\"json\"/>\n </editorsettings>\n"   // line 3
+           " <properties>\n  <property name=\"author\" value=\"me\"/>\n </properties>\n"                  // line 6
+           " <tileset firstgid=\"1\" source=\"" + tileset + "\"/>\n"                                          // line 9
+           " <layer id=\"1\" name=\"ground\" width=\"4\" height=\"4\">\n  <data encoding=\"csv\">\n"
+           "0,0,0,0,\n0,0,0,0,\n0,0,0,0,\n2,2,2,2\n</data>\n </layer>\n" +
+           Group("coins", Obj(64, 64)) + "</map>\n";
+  }
+  int Run(const std::string& map, bool asJson) {
+    project_.Write("maps/mine.tmx", map);
+    MapCheckRequest r;
+    r.mapFile = project_ / "maps/mine.tmx";
+    r.assetFolder = SourceAssets();
+    r.json = asJson;
+    out_.str("");
+    return CheckMap(r, out_, err_);
+  }
+  TempFolder project_{"project"};
+  std::ostringstream out_, err_;
+};
+
+TEST_F(ProjectMapTest, BuildsWithTheThemeOfItsTilesetFileAndNotesWhatItSkips) {
+  ASSERT_EQ(Run(Map("../tilesets/desert.tsx"), true), 0) << out_.str() << err_.str();
+  json j = json::parse(out_.str());
+  EXPECT_TRUE(j["ok"].get<bool>());
+  EXPECT_EQ(j["level_values"]["mapName"], "Tileset_1.png");
+  EXPECT_EQ(j["tile_layers"], json::array({{{"name", "ground"}, {"tiles", 4}}}));
+  EXPECT_EQ(j["objects"].size(), 1u);
+  std::vector<std::pair<int, std::string>> notes;
+  for (const json& p : j["problems"]) {
+    EXPECT_FALSE(p["stops"].get<bool>());
+    EXPECT_FALSE(p["fails"].get<bool>());
+    notes.emplace_back(p["line"].get<int>(), p["element"].get<std::string>());
+  }
+  EXPECT_EQ(notes, (std::vector<std::pair<int, std::string>>{{3, "<editorsettings>"}, {6, "<properties>"}}));
+}
+
+// A fault in the tileset's own file is reported under that file's name and line; outside
+// the project's folder nothing is read.
+TEST_F(ProjectMapTest, AFaultInTheTilesetFileNamesThatFile) {
+  project_.Write("tilesets/broken.tsx", "<?xml version=\"1.0\"?>\n<tileset name=\"b\" tilewidth=\"0\" tileheight=\"32\">\n"
+                                        " <image source=\"Tileset_1.png\"/>\n</tileset>\n");
+  EXPECT_EQ(Run(Map("../tilesets/broken.tsx"), false), 1);
+  EXPECT_NE(out_.str().find("../tilesets/broken.tsx:2: <tileset name=\"b\">: attribute \"tilewidth\" must be greater than 0 "
+                            "[stops the level start]"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(Run(Map("../../elsewhere/desert.tsx"), true), 1);
+  json j = json::parse(out_.str());
+  ASSERT_EQ(j["problems"].size(), 1u);
+  EXPECT_EQ(j["problems"][0]["file"], "mine.tmx");
+  EXPECT_NE(j["problems"][0]["reason"].get<std::string>().find("outside the resource folder"), std::string::npos);
 }
 
 }  // namespace

@@ -118,12 +118,34 @@ TEST_P(BrokenTable, FailsTheLevelStartNamingFileAndEntry) {
   ASSERT_EQ(j["problems"].size(), 1u) << c.what << ": " << j["problems"].dump(1);
   const json& p = j["problems"][0];
   std::string file = (assets_.Path() / MapKinds()).generic_string();
-  EXPECT_EQ(p["element"], c.entry[0] ? file + " " + c.entry : file) << c.what;
+  EXPECT_EQ(p["file"], file) << c.what << ": the table's file, not the map";
+  EXPECT_EQ(p["line"], 0) << c.what;
+  EXPECT_EQ(p["element"], c.entry) << c.what;
   EXPECT_NE(p["reason"].get<std::string>().find(c.reason), std::string::npos) << c.what << ": " << p["reason"];
   EXPECT_TRUE(p["stops"].get<bool>());
   bool logged = false;
   for (const json& l : j["log"]) logged = logged || (l["level"] == "error" && l["text"].get<std::string>().find(file) == 0);
   EXPECT_TRUE(logged) << c.what << ": " << j["log"].dump(1);
+}
+
+// A template the table accepts but that cannot be copied (a component no one registered):
+// the level lacks those objects, so the start has failed, and check-map says so.
+TEST_F(MapKindsTable, ATemplateThatCannotBeCopiedFailsTheLevelStart) {
+  assets_.Write("templates/Mole.json", R"({"name": "Mole", "components": [{"type": "NoSuchComponent"}]})");
+  assets_.Write(MapKinds(), WithEntry(Table(), "enemies", R"({"value": "mole", "template": "Mole"})"));
+  int status = -1;
+  json j = Check(MapText(Group("coins", Obj(32, 64)) + Group("enemies", Obj(320, 64, {{"a", "mole"}}))), &status);
+  EXPECT_EQ(status, 1) << j.dump(1);
+  EXPECT_FALSE(j["ok"].get<bool>());
+  ASSERT_EQ(j["objects"].size(), 1u) << "the coin is placed, the mole is not";
+  ASSERT_EQ(j["problems"].size(), 1u) << j["problems"].dump(1);
+  const json& p = j["problems"][0];
+  EXPECT_EQ(p["file"], "mine.tmx");
+  EXPECT_GT(p["line"].get<int>(), 0);
+  EXPECT_NE(p["reason"].get<std::string>().find("no Mole placed: "), std::string::npos) << p["reason"];
+  EXPECT_NE(p["reason"].get<std::string>().find("NoSuchComponent"), std::string::npos) << p["reason"];
+  EXPECT_FALSE(p["stops"].get<bool>()) << "the pass goes on";
+  EXPECT_TRUE(p["fails"].get<bool>());
 }
 
 void Put(const AssetFolder& a, const std::string& table) { a.Write("config/map-kinds.json", table); }

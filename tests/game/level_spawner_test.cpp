@@ -296,7 +296,7 @@ TEST_P(MalformedMap, StopsThePassAndKeepsWhatWasPlaced) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, MalformedMap,
     ::testing::Values(
-        MalformedCase{"top-level properties", "<properties><property name=\"a\" value=\"b\"/></properties>\n", 0},
+        MalformedCase{"an unnamed top-level layer", "<imagelayer id=\"9\"/>\n", 0},
         MalformedCase{"object without x", Group("coins", " <object id=\"2\" y=\"0\"/>\n"), 1},
         MalformedCase{"fractional x", Group("finish", " <object id=\"2\" x=\"64.5\" y=\"0\"/>\n"), 1},
         MalformedCase{"y out of range", Group("checkpoint", " <object id=\"2\" x=\"0\" y=\"99999999999\"/>\n"), 1},

@@ -26,9 +26,15 @@ SpawnObserver*& ObserverSlot() {
   return observer;
 }
 
-// A map loader error as a problem of the level start.
-SpawnProblem LoaderProblem(const tiled::TmxError& e) {
-  return {e.Element().empty() ? std::string("map") : "<" + e.Element() + ">", e.Line(), e.Reason(), true};
+// A map loader error as a problem of the level start, in the file it is in (the map, or a
+// tileset or template file it uses).
+SpawnProblem LoaderProblem(const tiled::TmxError& e, const std::string& mapLabel) {
+  return {e.Element().empty() ? std::string("map") : "<" + e.Element() + ">",
+          e.Line(),
+          e.Reason(),
+          true,
+          true,
+          e.File() == mapLabel ? std::string() : e.File()};
 }
 }  // namespace
 
@@ -113,11 +119,14 @@ void LevelLoad::Awake() {
   if (const auto& external = External()) {
     Map_ = external->text;
     tilesetFolder_ = external->folder;
+    resourceRoot_ = external->root.empty() ? external->folder : external->root;
     mapLabel_ = external->label;
   } else {
     mapLabel_ = "Level" + std::to_string(levelIndex);
     Map_ = engine.resources.LoadText(mapLabel_).value_or(std::string());
     tilesetFolder_ = engine.resources.Resolve("Resources/" + MapsPath).value_or(std::filesystem::path());
+    // A shipped map may reach anything in the asset folder, nothing outside it.
+    resourceRoot_ = engine.resources.assetFolder();
   }
   LoadMap();
 }
@@ -127,6 +136,8 @@ void LevelLoad::LoadMap() {
   loadFailed_ = false;
   tiled::TmxMapOptions options;
   options.resourceFolder = tilesetFolder_;
+  options.projectRoot = resourceRoot_;
+  options.fileName = mapLabel_;
   options.assetFolder = scene().engine().resources.assetFolder();
   options.material = defaultMaterial;
   options.sortingOrder = sortingOrder;
@@ -142,7 +153,7 @@ void LevelLoad::LoadMap() {
   if (!TiledMap->IsLoaded()) {
     loadFailed_ = true;
     if (SpawnObserver* observer = Observer())
-      for (const tiled::TmxError& e : TiledMap->Errors()) observer->OnProblem(LoaderProblem(e));
+      for (const tiled::TmxError& e : TiledMap->Errors()) observer->OnProblem(LoaderProblem(e, mapLabel_));
     return;
   }
   OnMapLoaded(*TiledMap);
@@ -172,7 +183,8 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
     if (map.Errors().size() > errorsBefore) {
       loadFailed_ = true;
       if (observer)
-        for (size_t i = errorsBefore; i < map.Errors().size(); ++i) observer->OnProblem(LoaderProblem(map.Errors()[i]));
+        for (size_t i = errorsBefore; i < map.Errors().size(); ++i)
+          observer->OnProblem(LoaderProblem(map.Errors()[i], mapLabel_));
     }
   }
 
@@ -186,12 +198,13 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   } catch (const MapKindsError& e) {
     Log::Error(std::string(e.what()) + "; no object of the map is placed");
     loadFailed_ = true;
-    if (observer) observer->OnProblem({e.Where(), 0, e.Reason(), true});
+    // Not in the map: the problem names the table's file and entry.
+    if (observer) observer->OnProblem({e.Entry(), 0, e.Reason(), true, true, e.File()});
     return;
   }
 
   MapSpawner spawner(*this, *kinds, observer);
-  SpawnResult result = spawner.Run(map.Document()->Root(), LevelValues{spawnPlayerPosition, fallPosition, spawnPosition,
+  SpawnResult result = spawner.Run(*map.Document(), LevelValues{spawnPlayerPosition, fallPosition, spawnPosition,
                                                                        exitPosition, firstEnemyObstacle, isSea,
                                                                        isCreateSea, mapName});
   const LevelValues& found = result.values;
@@ -203,7 +216,7 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   isSea = found.isSea;
   isCreateSea = found.isCreateSea;
   mapName = found.mapName;
-  if (!result.complete) loadFailed_ = true;
+  if (!result.complete || result.failedCopies > 0) loadFailed_ = true;
 }
 
 }  // namespace tr::game

@@ -89,11 +89,13 @@ class LevelLoad : public Behaviour {
   bool LoadFailed() const { return loadFailed_; }
 
   // A map given from outside instead of the level's resource (the map checker, tests):
-  // while one is set, the creation step uses its text and resolves tilesets in its folder.
+  // while one is set, the creation step uses its text and resolves its tilesets from its
+  // folder, inside its resource root only.
   struct ExternalMap {
     std::string text;
-    std::filesystem::path folder;
-    std::string label;
+    std::filesystem::path folder;  // where the map's references start
+    std::string label;             // names the map in messages
+    std::filesystem::path root;    // the files it may read lie inside (empty: `folder`)
   };
   static void UseExternalMap(std::optional<ExternalMap> map);
   // Told about every placed object and every problem of the map (the map checker).
@@ -102,6 +104,7 @@ class LevelLoad : public Behaviour {
 
  private:
   std::filesystem::path tilesetFolder_;
+  std::filesystem::path resourceRoot_;
   std::string mapLabel_;
   bool loadFailed_ = false;
 };

@@ -16,6 +16,7 @@
 #include "game/play/LevelManager.h"
 #include "kit/Block.h"
 #include "kit/HiddenObject.h"
+#include "tiled/ProjectRoot.h"
 #include "tiled/ResourceFolder.h"
 #include "tiled/TmxMap.h"
 
@@ -44,7 +45,7 @@ json Settings(const GameObject& o) {
 }
 
 json Report(Engine& engine, const MapCheckRequest& request, const SpawnRecorder& rec, const LogCapture& log,
-            bool built) {
+            bool built, const std::string& mapFile) {
   LevelLoad* level = GameManager::_levelLoad.Get();
   json j;
   j["ok"] = built && level && !level->LoadFailed();
@@ -93,7 +94,12 @@ json Report(Engine& engine, const MapCheckRequest& request, const SpawnRecorder&
   j["log"] = lines;
   json problems = json::array();
   for (const SpawnProblem& p : rec.problems)
-    problems.push_back({{"element", p.element}, {"line", p.line}, {"reason", p.reason}, {"stops", p.stopsPass}});
+    problems.push_back({{"file", p.file.empty() ? mapFile : p.file},
+                        {"element", p.element},
+                        {"line", p.line},
+                        {"reason", p.reason},
+                        {"stops", p.stopsPass},
+                        {"fails", p.failsStart}});
   j["problems"] = problems;
   return j;
 }
@@ -105,6 +111,7 @@ std::string Vec(const json& v) {
 }
 
 void PrintText(const json& j, const std::string& file, std::ostream& out) {
+  // `file` names the map in the heading; each problem names the file it is in.
   out << file << ": " << (j["ok"].get<bool>() ? "ok" : "NOT OK") << " (level " << j["level"] << ")\n";
   const json& v = j["level_values"];
   if (!v.empty()) {
@@ -134,9 +141,18 @@ void PrintText(const json& j, const std::string& file, std::ostream& out) {
     return;
   }
   out << "problems:\n";
-  for (const json& p : j["problems"])
-    out << "  " << file << ":" << p["line"] << ": " << p["element"].get<std::string>() << ": "
-        << p["reason"].get<std::string>() << (p["stops"].get<bool>() ? " [stops the level start]" : "") << "\n";
+  for (const json& p : j["problems"]) {
+    out << "  " << p["file"].get<std::string>();
+    if (p["line"].get<int>() > 0) out << ":" << p["line"];
+    out << ": ";
+    if (!p["element"].get<std::string>().empty()) out << p["element"].get<std::string>() << ": ";
+    out << p["reason"].get<std::string>();
+    if (p["stops"].get<bool>())
+      out << " [stops the level start]";
+    else if (p["fails"].get<bool>())
+      out << " [the level start fails]";
+    out << "\n";
+  }
 }
 
 }  // namespace
@@ -158,7 +174,8 @@ int CheckMap(const MapCheckRequest& request, std::ostream& out, std::ostream& er
   engine.prefs().SetInt("CurrentLevel", request.level);
   SpawnRecorder rec;
   fs::path folder = request.mapFile.has_parent_path() ? request.mapFile.parent_path() : fs::path(".");
-  LevelLoad::UseExternalMap(LevelLoad::ExternalMap{text, folder, request.mapFile.filename().string()});
+  const std::string label = request.mapFile.filename().string();
+  LevelLoad::UseExternalMap(LevelLoad::ExternalMap{text, folder, label, tiled::FindProjectRoot(request.mapFile, request.root)});
   LevelLoad::SetObserver(&rec);
   std::string why;
   bool built = engine.scenes().LoadSceneNow("Game", &why);
@@ -168,11 +185,11 @@ int CheckMap(const MapCheckRequest& request, std::ostream& out, std::ostream& er
     err << "tilerun: cannot build the level scene: " << why << "\n";
     return 2;
   }
-  json j = Report(engine, request, rec, log, built);
+  json j = Report(engine, request, rec, log, built, label);
   if (request.json)
     out << j.dump(2) << "\n";
   else
-    PrintText(j, request.mapFile.filename().string(), out);
+    PrintText(j, label, out);
   return j["ok"].get<bool>() ? 0 : 1;
 }
 

@@ -8,7 +8,8 @@
 namespace tr::game {
 
 struct MapCheckRequest {
-  std::filesystem::path mapFile;      // its tilesets are resolved in its own folder only
+  std::filesystem::path mapFile;      // its tilesets are read inside its resource root only
+  std::filesystem::path root;         // that root; empty: tiled::FindProjectRoot's choice
   int level = 1;                      // decides the skeleton's look
   std::filesystem::path assetFolder;  // the game's scenes and templates
   bool json = false;

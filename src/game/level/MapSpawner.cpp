@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TemplateStore.h"
 #include "engine/core/Objects.h"
 #include "game/level/LevelLoad.h"
 #include "game/level/MapKinds.h"
@@ -15,21 +17,30 @@ using tiled::TmxElement;
 MapSpawner::MapSpawner(const LevelLoad& level, const MapKinds& kinds, SpawnObserver* observer)
     : level_(level), kinds_(kinds), observer_(observer) {}
 
-SpawnResult MapSpawner::Run(TmxElement root, const LevelValues& start) {
+SpawnResult MapSpawner::Run(const tiled::TmxDocument& map, const LevelValues& start) {
   result_ = SpawnResult{start, true};
   try {
-    Walk(root);
+    Walk(map);
   } catch (const Stop&) {
     result_.complete = false;
   }
   return result_;
 }
 
-void MapSpawner::Walk(TmxElement root) {
-  for (TmxElement n : root.Children()) {
-    if (n.Is("tileset"))
-      for (TmxElement c : n.Children())
-        if (c.Is("image")) result_.values.mapName = std::string(c.Attribute("source").value_or(""));
+void MapSpawner::Walk(const tiled::TmxDocument& map) {
+  for (TmxElement n : map.Root().Children()) {
+    if (n.Is("tileset")) {
+      TilesetName(map, n);
+      // A tileset kept in its own file has no name in the map: it is no group.
+      if (n.Attribute("source")) continue;
+    }
+    // Tiled writes these when a map has custom properties or remembers an export target;
+    // they have no name, and the game reads nothing from them.
+    if (n.Is("properties") || n.Is("editorsettings")) {
+      Notice(n, n.Is("properties") ? "map properties are not read by the game; skipped"
+                                   : "Tiled's editor settings are not read by the game; skipped");
+      continue;
+    }
     // Every element is tested, whatever its kind: a tile layer named "coins" is walked too.
     std::string name = Required(n, "name", "every element at the top of the map needs a name");
     const GroupKind* kind = kinds_.FindGroup(name);
@@ -58,6 +69,19 @@ void MapSpawner::Walk(TmxElement root) {
   }
 }
 
+// The tileset's image names the level's theme: each <image> child of an embedded tileset in
+// turn (the last wins), the image of a tileset kept in a .tsx file as the loader read it
+// (found by the line of its reference). An image collection has no one image.
+void MapSpawner::TilesetName(const tiled::TmxDocument& map, TmxElement tileset) {
+  if (!tileset.Attribute("source")) {
+    for (TmxElement c : tileset.Children())
+      if (c.Is("image")) result_.values.mapName = std::string(c.Attribute("source").value_or(""));
+    return;
+  }
+  for (const tiled::TmxTileset& t : map.tilesets)
+    if (t.line == tileset.Line() && !t.IsCollection()) result_.values.mapName = t.image.source;
+}
+
 MapSpawner::TilePosition MapSpawner::ReadPosition(TmxElement object) {
   auto read = [&](const char* attribute) {
     std::string text = Required(object, attribute, "an object needs a position");
@@ -75,9 +99,18 @@ MapSpawner::TilePosition MapSpawner::ReadPosition(TmxElement object) {
   return {x / 32, -(y / 32)};
 }
 
-GameObject* MapSpawner::Place(const Placement& what, Vec3 at) {
-  GameObject* copy = Instantiate(what.templ, at, level_.transform().eulerAngles());
-  if (copy && observer_) observer_->OnPlaced(what.label, *copy);
+GameObject* MapSpawner::Place(const Placement& what, Vec3 at, TmxElement where) {
+  Vec3 rotation = level_.transform().eulerAngles();
+  std::string why;
+  GameObject* copy = level_.scene().engine().templates().Instantiate(what.templ, &at, &rotation, &why);
+  if (!copy) {
+    // The level lacks the object: the start has failed, though the pass goes on.
+    ++result_.failedCopies;
+    if (observer_)
+      observer_->OnProblem({Describe(where), where.Line(), "no " + what.label + " placed: " + why, false, true, {}});
+    return nullptr;
+  }
+  if (observer_) observer_->OnPlaced(what.label, *copy);
   return copy;
 }
 
@@ -91,12 +124,12 @@ void MapSpawner::Fail(TmxElement node, const std::string& reason) {
   int line = node.Line();
   Log::Error(level_.MapLabel() + ":" + std::to_string(line) + ": " + Describe(node) + ": " + reason +
              "; the spawn pass stops here");
-  if (observer_) observer_->OnProblem({Describe(node), line, reason, true});
+  if (observer_) observer_->OnProblem({Describe(node), line, reason, true, true, {}});
   throw Stop{};
 }
 
 void MapSpawner::Notice(TmxElement node, const std::string& reason) {
-  if (observer_) observer_->OnProblem({Describe(node), node.Line(), reason, false});
+  if (observer_) observer_->OnProblem({Describe(node), node.Line(), reason, false, false, {}});
 }
 
 std::string MapSpawner::Describe(TmxElement node) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/math/Vec.h"
+#include "tiled/TmxDocument.h"
 #include "tiled/TmxElement.h"
 
 namespace tr {
@@ -37,15 +38,17 @@ struct LevelValues {
 struct SpawnResult {
   LevelValues values;    // the level's values after the pass
   bool complete = true;  // false: the pass stopped at a malformed element (logged and reported)
+  int failedCopies = 0;  // template copies that could not be made (logged and reported)
 };
 
 class MapSpawner {
  public:
   MapSpawner(const LevelLoad& level, const MapKinds& kinds, SpawnObserver* observer);
-  // Walks the children of the map's root element. `start` holds the level's values before
-  // the pass: what the pass does not find keeps its value (a second pass over the same
-  // level keeps the first one's sea, and its points when the map has none).
-  SpawnResult Run(tiled::TmxElement root, const LevelValues& start);
+  // Walks the children of the map's root element (the map as the loader read it, with its
+  // external tilesets). `start` holds the level's values before the pass: what the pass does
+  // not find keeps its value (a second pass over the same level keeps the first one's sea,
+  // and its points when the map has none).
+  SpawnResult Run(const tiled::TmxDocument& map, const LevelValues& start);
 
  private:
   struct Stop {};  // thrown to end the pass; the error is logged before
@@ -55,16 +58,19 @@ class MapSpawner {
     Vec3 World() const { return {static_cast<float>(x), static_cast<float>(y), 0}; }
   };
 
-  void Walk(tiled::TmxElement root);
+  void Walk(const tiled::TmxDocument& map);
+  void TilesetName(const tiled::TmxDocument& map, tiled::TmxElement tileset);
   TilePosition ReadPosition(tiled::TmxElement object);
-  GameObject* Place(const Placement& what, Vec3 at);
+  // A copy of the template at `at`; `where` is the element that asked for it, named when
+  // the copy cannot be made.
+  GameObject* Place(const Placement& what, Vec3 at, tiled::TmxElement where);
 
   void SingleTemplateGroup(tiled::TmxElement group, const GroupKind& kind);
   void DestroyableBlocks(tiled::TmxElement group, const GroupKind& kind);
   void BonusBlocks(tiled::TmxElement group, const GroupKind& kind);
   void HiddenBonusLevel(tiled::TmxElement group, const GroupKind& kind);
   void Enemies(tiled::TmxElement group);
-  void CreateSea(const Placement& water);
+  void CreateSea(const Placement& water, tiled::TmxElement where);
 
   // The value of a required attribute, or the pass stops naming it.
   std::string Required(tiled::TmxElement node, const char* attribute, const char* why);

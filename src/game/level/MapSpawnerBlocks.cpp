@@ -46,7 +46,7 @@ void MapSpawner::DestroyableBlocks(TmxElement group, const GroupKind& kind) {
       if (item != "" && ItemOf(item) == Block::ITEM_GENERATE_TYPE::NONE)
         Notice(o, "block item \"" + item + "\" is not \"coin\", \"star\", \"mush\" or \"flower\"; the block holds nothing");
       placed = true;
-      GameObject* copy = Place(kind.place, at);
+      GameObject* copy = Place(kind.place, at, o);
       if (Block* block = copy ? copy->GetComponent<Block>() : nullptr) {
         block->currentBlockType = Block::BLOCK_TYPE::DESTROYABLE_BLOCK;
         block->currentBlockSpriteType = LookOf(look);
@@ -74,7 +74,7 @@ void MapSpawner::BonusBlocks(TmxElement group, const GroupKind& kind) {
                       "\" is not \"coin\", \"star\", \"mush\" or \"flower\"; the block releases nothing");
       placed = true;
       // Bonus blocks keep the look their template gives them.
-      GameObject* copy = Place(kind.place, at);
+      GameObject* copy = Place(kind.place, at, o);
       if (Block* block = copy ? copy->GetComponent<Block>() : nullptr) {
         block->currentBlockType = Block::BLOCK_TYPE::BONUS_BLOCK;
         block->currentItemGenerateType = ItemOf(item);
@@ -90,7 +90,7 @@ void MapSpawner::HiddenBonusLevel(TmxElement group, const GroupKind& kind) {
     if (!o.Is("object")) continue;
     Vec3 at = ReadPosition(o).World();
     auto marker = [&](kit::HiddenObject::TYPE type) {
-      GameObject* copy = Place(kind.place, at);
+      GameObject* copy = Place(kind.place, at, o);
       if (auto* hidden = copy ? copy->GetComponent<kit::HiddenObject>() : nullptr) hidden->currentType = type;
     };
     for (TmxElement p : o.Children()) {

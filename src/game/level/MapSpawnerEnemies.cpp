@@ -22,12 +22,12 @@ void MapSpawner::Enemies(TmxElement group) {
           Notice(q, "unknown enemy kind \"" + v + "\"; nothing is placed");
           continue;
         }
-        Place(kind->For(level_.levelIndex), at);
+        Place(kind->For(level_.levelIndex), at, q);
         if (kind->makesSea && !result_.values.isCreateSea) {
           if (!hiddenGroupSeen_)
             Notice(q, "a sea fish before the \"hidden_bonus_level\" group: the sea is sized from fall and exit "
                       "points not read yet");
-          CreateSea(kind->sea);
+          CreateSea(kind->sea, q);
         }
       }
     }
@@ -35,7 +35,7 @@ void MapSpawner::Enemies(TmxElement group) {
 }
 
 // One water body across the hidden bonus area, at the camera's height at level start.
-void MapSpawner::CreateSea(const Placement& water) {
+void MapSpawner::CreateSea(const Placement& water, TmxElement where) {
   LevelValues& values = result_.values;
   values.isSea = true;
   values.isCreateSea = true;
@@ -43,7 +43,7 @@ void MapSpawner::CreateSea(const Placement& water) {
   float cameraY = 0;
   if (Camera* camera = Camera::Main()) cameraY = camera->transform().position().y;
   Vec3 at{values.fallPosition.x + width * 0.5f, cameraY, 0};
-  if (GameObject* copy = Place(water, at)) copy->transform().SetLocalScale({width + 7.0f, 60.0f, 0});
+  if (GameObject* copy = Place(water, at, where)) copy->transform().SetLocalScale({width + 7.0f, 60.0f, 0});
 }
 
 }  // namespace tr::game

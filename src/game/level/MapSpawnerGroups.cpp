@@ -35,7 +35,7 @@ void MapSpawner::SingleTemplateGroup(TmxElement group, const GroupKind& kind) {
         result_.values.firstEnemyObstacle = at.World();
       }
     }
-    Place(kind.place, at.World());
+    Place(kind.place, at.World(), e);
   }
 }
 

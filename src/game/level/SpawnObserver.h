@@ -13,9 +13,11 @@ namespace tr::game {
 
 struct SpawnProblem {
   std::string element;  // e.g. `<object id="7">` in group "coins"
-  int line = 0;         // 1-based line in the map file, 0 when unknown
+  int line = 0;         // 1-based line in `file`, 0 when unknown
   std::string reason;
   bool stopsPass = false;  // the spawn pass (or the map build) ended here
+  bool failsStart = false;  // the level start failed (a stop, or something the level lacks)
+  std::string file;         // the file it is in when not the map: a tileset, a template, the map-kinds table
 };
 
 class SpawnObserver {

@@ -34,7 +34,7 @@ GameTest::~GameTest() {
 ::testing::AssertionResult GameTest::LoadMapScene(const std::string& mapText, std::optional<int> level, bool record) {
   if (level) engine_.prefs().SetInt("CurrentLevel", *level);
   LevelLoad::UseExternalMap(
-      LevelLoad::ExternalMap{mapText, tr::test::SourceAssets() / "Resources" / "Maps", "test.tmx"});
+      LevelLoad::ExternalMap{mapText, tr::test::SourceAssets() / "Resources" / "Maps", "test.tmx", {}});
   LevelLoad::SetObserver(record ? &recorder_ : nullptr);
   return LoadScene("Game");
 }
