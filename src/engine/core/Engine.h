@@ -1,7 +1,17 @@
 #pragma once
-// The engine context: one object holding the services a running game uses. Game code
-// reaches it with Engine::Current(); a test makes its own fresh Engine, which becomes the
-// current one while it lives (the previous one is restored when it goes).
+// The engine context: one object holding the services a running game uses, and the
+// owner of every piece of engine-wide state. A component reaches its own engine with
+// scene().engine(); code without an object at hand (the static Find/Instantiate helpers,
+// the game's named registries) uses Engine::Current(), the engine that is running.
+//
+// A new engine becomes the current one. Its frames (Runner::Frame), its immediate scene
+// loads and its teardown make it current while they run, so several engines can live and
+// run in one process without seeing each other's state. When the current engine goes,
+// the newest engine still alive becomes current, whatever order engines die in.
+//
+// Parts the engine does not know (input, physics layers, the kit, the game) keep their
+// per-engine state in typed slots (EngineSlot.h), which the engine owns and destroys
+// after its scene.
 //
 // The platform back ends default to the headless ones (NullRenderer, SilentAudioDevice,
 // RecordingSystemServices, MemoryPrefStore); the window front end and the command line
@@ -10,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/EngineSlot.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -42,6 +53,19 @@ class Engine {
   static Engine& Current();
   static Engine* CurrentOrNull();
 
+  // Makes an engine the current one for this object's lifetime, then puts back the one
+  // before it (or, if that one has gone meanwhile, the newest engine still alive).
+  class CurrentScope {
+   public:
+    explicit CurrentScope(Engine& engine);
+    ~CurrentScope();
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+   private:
+    Engine* previous_;
+  };
+
   Time time;
   Random random;
   Resources resources;
@@ -69,7 +93,12 @@ class Engine {
   SystemServices& headlessSystem() { return *ownSystem_; }
 
  private:
-  Engine* previous_;
+  friend detail::EngineSlotValue& detail::EngineSlotOf(Engine&, const void*, detail::MakeEngineSlotValue);
+  struct SlotTable;
+
+  // The live engines, oldest to newest.
+  Engine* older_ = nullptr;
+  Engine* newer_ = nullptr;
   std::unique_ptr<Renderer> ownRenderer_;
   std::unique_ptr<AudioDevice> ownAudio_;
   std::unique_ptr<PreferenceStore> ownPrefs_;
@@ -82,6 +111,7 @@ class Engine {
   std::unique_ptr<SpriteAtlases> sprites_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneManager> sceneManager_;
+  std::unique_ptr<SlotTable> slots_;
 };
 
 }  // namespace tr

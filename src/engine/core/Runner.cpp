@@ -9,6 +9,8 @@ namespace tr {
 
 void Runner::Frame(double unscaledSeconds) {
   Engine& e = engine_;
+  // Everything this frame runs belongs to this engine, whichever engine was made last.
+  Engine::CurrentScope current(e);
   Time& t = e.time;
   Scene& scene = e.scene();
   if (!(unscaledSeconds >= 0)) unscaledSeconds = 0;

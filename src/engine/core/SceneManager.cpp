@@ -65,6 +65,8 @@ static bool SceneFileExists(Engine& engine, const std::string& name) {
 
 // Builds the parsed scene; the old objects go only once the new ones are built.
 static bool SwitchTo(Engine& engine, const std::string& name, int buildIndex, const json& file, std::string* error) {
+  // The new scene's creation steps run in this engine, also when called outside a frame.
+  Engine::CurrentScope current(engine);
   Scene& scene = engine.scene();
   scene.BeginBuild();
   std::string why;
