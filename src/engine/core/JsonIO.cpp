@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Dump.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Scene.h"
@@ -77,8 +78,9 @@ bool ReadHexColor(const std::string& s, Color* c) {
   return true;
 }
 
-// The one place loading reaches the layer table.
-int LayerNamed(const std::string& name) { return LayerTable::Project().NameToLayer(name); }
+// The one place loading reaches the layer table: the loading engine's (a load runs with
+// its engine current).
+int LayerNamed(const std::string& name) { return LayerTable::Of(Engine::Current()).NameToLayer(name); }
 
 // "Nothing" names the empty mask, as in the layer table.
 bool ReadMaskName(const json& in, std::uint32_t* bits, std::string* error) {

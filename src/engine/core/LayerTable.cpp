@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/EngineSlot.h"
+
 namespace tr {
 
 namespace {
@@ -57,9 +59,10 @@ void LayerTable::SetName(int layer, std::string name) {
   names_[layer] = std::move(name);
 }
 
-LayerTable& LayerTable::Project() {
-  static LayerTable table;
-  return table;
+namespace {
+const EngineSlot<LayerTable> engineTable;
 }
+
+LayerTable& LayerTable::Of(Engine& engine) { return engineTable.Of(engine); }
 
 }  // namespace tr

@@ -1,8 +1,8 @@
 #pragma once
-// Names of the 32 collision layers. Game code refers to layers by name
-// ("Platforms", "Player"); the table turns them into numbers and masks.
-// One table serves the whole process (it is a project setting), but it can be
-// replaced, e.g. by a test or by a project file loaded at start-up.
+// Names of the 32 collision layers. Game code refers to layers by name; the table
+// turns them into numbers and masks. Each engine has its own table (a project
+// setting: the game names its layers when it sets up an engine), so a test may rename
+// layers without touching another engine's.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -10,6 +10,8 @@
 #include <string_view>
 
 namespace tr {
+
+class Engine;
 
 class LayerTable {
  public:
@@ -35,8 +37,8 @@ class LayerTable {
   // "Nothing", or for a name another layer already has.
   void SetName(int layer, std::string name);
 
-  // The process-wide table.
-  static LayerTable& Project();
+  // The engine's table.
+  static LayerTable& Of(Engine& engine);
 
  private:
   std::array<std::string, kLayerCount> names_;

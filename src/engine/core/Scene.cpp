@@ -20,11 +20,6 @@ void CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out) {
 }
 }  // namespace
 
-size_t Scene::NextSystemSlot() {
-  static size_t next = 0;
-  return next++;
-}
-
 Scene::Scene(Engine& engine) : engine_(engine), routines_(std::make_unique<RoutineScheduler>(engine.time)) {}
 
 Scene::~Scene() {

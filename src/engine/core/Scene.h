@@ -65,20 +65,21 @@ class Scene {
   // Scene systems: one instance of each type, created on first use.
   template <class T>
   T& System() {
-    size_t slot = SystemSlot<T>();
-    if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
-    if (!systemSlots_[slot]) {
-      auto sys = std::make_unique<T>();
-      sys->scene_ = this;
-      systemSlots_[slot] = sys.get();
-      systems_.push_back(std::move(sys));
-    }
-    return *static_cast<T*>(systemSlots_[slot]);
+    if (T* existing = FindSystem<T>()) return *existing;
+    auto sys = std::make_unique<T>();
+    T& made = *sys;
+    made.scene_ = this;
+    systemKeys_.push_back(&SystemKey<T>::id);
+    systems_.push_back(std::move(sys));
+    made.OnCreated();
+    return made;
   }
   template <class T>
   T* FindSystem() const {
-    size_t slot = SystemSlot<T>();
-    return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
+    // A scene has a handful of systems: a search is as quick as any index.
+    for (size_t i = 0; i < systemKeys_.size(); ++i)
+      if (systemKeys_[i] == &SystemKey<T>::id) return static_cast<T*>(systems_[i].get());
+    return nullptr;
   }
   const std::vector<std::unique_ptr<SceneSystem>>& systems() const { return systems_; }
 
@@ -108,12 +109,11 @@ class Scene {
   friend class GameObject;
   friend class Behaviour;
   friend class Transform;
-  static size_t NextSystemSlot();
+  // One address per system type, the same in every translation unit: the type's key.
   template <class T>
-  static size_t SystemSlot() {
-    static const size_t slot = NextSystemSlot();
-    return slot;
-  }
+  struct SystemKey {
+    static constexpr char id = 0;
+  };
 
   void OnAttached(Component& c);
   void OnActiveChanged(GameObject& root, bool nowActive);
@@ -138,7 +138,7 @@ class Scene {
   std::vector<RefBase> destroyQueue_;
   std::vector<std::vector<GameObject*>> builds_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
-  std::vector<SceneSystem*> systemSlots_;
+  std::vector<const char*> systemKeys_;  // systemKeys_[i] is the type of systems_[i]
   std::unique_ptr<RoutineScheduler> routines_;
   bool behavioursDirty_ = false;
 };

@@ -10,6 +10,8 @@ class Scene;
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
+  // Right after Scene::System made it, with scene_ set (the engine's settings are at hand).
+  virtual void OnCreated() {}
   // After the behaviours' FixedUpdate of each fixed step (physics finds trigger contacts here).
   virtual void FixedStep(float dt) {}
   // After LateUpdate, before end-of-frame destroys and the scene switch.

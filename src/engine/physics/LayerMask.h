@@ -1,6 +1,6 @@
 #pragma once
 // A set of collision layers as game code holds it (a behaviour's PlayerMask,
-// a controller's PlatformMask). The static helpers read the project's layer table.
+// a controller's PlatformMask). The static helpers read the running engine's layer table.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

@@ -5,8 +5,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 
@@ -21,19 +23,13 @@ Transform2D WorldPlacement(const Transform& t) {
   return {{p.x, p.y}, r.z, {s.x, s.y}};
 }
 
-// The receivers of every delivery, used as a stack: a callback may deliver
-// again (a collider destroyed in it reports its exits at once). Reusing it
-// spares an allocation per event.
-std::vector<Ref<Behaviour>>& ReceiverStack() {
-  static std::vector<Ref<Behaviour>> stack;
-  return stack;
-}
+}  // namespace
 
 // Calls fn on every running behaviour of the object, as handles: a callback may
 // disable, deactivate or destroy anything.
 template <typename Fn>
-void ForEachReceiver(GameObject& object, Fn fn) {
-  std::vector<Ref<Behaviour>>& stack = ReceiverStack();
+void PhysicsSystem2D::ForEachReceiver(GameObject& object, Fn fn) {
+  std::vector<Ref<Behaviour>>& stack = receivers_;
   const std::size_t base = stack.size();
   struct Pop {
     std::vector<Ref<Behaviour>>& stack;
@@ -49,7 +45,7 @@ void ForEachReceiver(GameObject& object, Fn fn) {
 }
 
 template <typename C, typename Call>
-void Deliver(C* a, C* b, Call call) {
+void PhysicsSystem2D::Deliver(C* a, C* b, Call call) {
   Ref<C> ra(a), rb(b);
   if (!ra || !rb) return;
   ForEachReceiver(a->gameObject(), [&](Behaviour& receiver) {
@@ -60,8 +56,6 @@ void Deliver(C* a, C* b, Call call) {
     if (ra) call(receiver, *ra.Get());
   });
 }
-
-}  // namespace
 
 template <typename T>
 void PhysicsSystem2D::SwapRemove(std::vector<T*>& list, T& item) {
@@ -80,7 +74,7 @@ void PhysicsSystem2D::AddActive(std::vector<T*>& list, T& item) {
   list.push_back(&item);
 }
 
-PhysicsSystem2D::PhysicsSystem2D() : world_(ProjectMatrix()) {}
+PhysicsSystem2D::PhysicsSystem2D() = default;
 
 PhysicsSystem2D::~PhysicsSystem2D() {
   // Colliders normally leave first (the scene deletes its objects before its
@@ -90,13 +84,18 @@ PhysicsSystem2D::~PhysicsSystem2D() {
   for (auto& [key, c] : byBox_) c->system_ = nullptr;
 }
 
-CollisionMatrix& PhysicsSystem2D::ProjectMatrix() {
-  static CollisionMatrix matrix;
-  return matrix;
+namespace {
+const EngineSlot<CollisionMatrix> projectMatrix;
 }
 
-void PhysicsSystem2D::OnSceneUnloaded() {
-  const CollisionMatrix& project = ProjectMatrix();
+CollisionMatrix& PhysicsSystem2D::ProjectMatrix(Engine& engine) { return projectMatrix.Of(engine); }
+
+void PhysicsSystem2D::OnCreated() { ResetLayerPairs(); }
+
+void PhysicsSystem2D::OnSceneUnloaded() { ResetLayerPairs(); }
+
+void PhysicsSystem2D::ResetLayerPairs() {
+  const CollisionMatrix& project = ProjectMatrix(scene_->engine());
   for (int a = 0; a < 32; ++a)
     for (int b = a; b < 32; ++b) world_.IgnoreLayerCollision(a, b, project.GetIgnoreLayerCollision(a, b));
 }

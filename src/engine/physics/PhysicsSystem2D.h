@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -21,17 +22,20 @@ namespace tr {
 class Collider2D;
 class Collider;
 class Behaviour;
+class Engine;
+class GameObject;
 
 class PhysicsSystem2D final : public SceneSystem {
  public:
   PhysicsSystem2D();
   ~PhysicsSystem2D() override;
 
-  // The layer pairs every scene starts with (a project setting).
-  static CollisionMatrix& ProjectMatrix();
+  // The layer pairs every scene of the engine starts with (a project setting).
+  static CollisionMatrix& ProjectMatrix(Engine& engine);
 
   PhysicsWorld2D& world() { return world_; }
 
+  void OnCreated() override;
   void FixedStep(float dt) override;
   // Each scene starts from the project's layer pairs: a pair switched off for
   // a moment (the player's invulnerability) cannot outlive its scene.
@@ -53,6 +57,11 @@ class PhysicsSystem2D final : public SceneSystem {
   void Remove(Collider& c, bool deliverExits);
 
  private:
+  template <typename Fn>
+  void ForEachReceiver(GameObject& object, Fn fn);
+  template <typename C, typename Call>
+  void Deliver(C* a, C* b, Call call);
+  void ResetLayerPairs();
   void Dispatch(const std::vector<TriggerEvent2D>& events);
   void Dispatch(const std::vector<TriggerEvent3D>& events);
   void Sync3D(Collider& c);
@@ -78,6 +87,10 @@ class PhysicsSystem2D final : public SceneSystem {
   // that goes in the middle must not report exits for enters not yet told.
   const std::vector<TriggerEvent2D>* delivering_ = nullptr;
   std::size_t delivered_ = 0;
+  // The receivers of every delivery, used as a stack: a callback may deliver again (a
+  // collider destroyed in it reports its exits at once). Reusing it spares an
+  // allocation per event.
+  std::vector<Ref<Behaviour>> receivers_;
 };
 
 }  // namespace tr

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/EngineSlot.h"
 #include "engine/core/Reflection.h"
@@ -80,13 +81,13 @@ class EngineWitness : public Behaviour {
     EXPECT_EQ(&Engine::Current(), &scene().engine()) << gameObject().name;
   }
 };
-TR_REGISTER_COMPONENT(EngineWitness);
 
 TEST(EngineCurrent, FramesAndSceneLoadsRunInTheirOwnEngine) {
   TempAssets assetsA, assetsB;
   for (TempAssets* t : {&assetsA, &assetsB})
     t->Write("scenes/Witness.json", R"({"objects": [{"name": "W", "components": [{"type": "EngineWitness"}]}]})");
   EngineWitness::seen.clear();
+  TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), EngineWitness);
   Engine a(EngineSettings{assetsA.path()});
   Engine b(EngineSettings{assetsB.path()});
   ASSERT_EQ(&Engine::Current(), &b);

@@ -56,7 +56,10 @@ TEST(LayerTable, RenamingIsCheckedAndTakesEffect) {
   EXPECT_EQ(t.NameToLayer("Player"), 9);
 }
 
-TEST(LayerMask, StaticHelpersReadTheProjectTable) {
+TEST(LayerMask, StaticHelpersReadTheRunningEnginesTable) {
+  Engine other;
+  LayerTable::Of(other).SetName(9, "Hero");
+  Engine engine;
   EXPECT_EQ(LayerMask::NameToLayer("Player"), 9);
   EXPECT_EQ(LayerMask::LayerToName(12), "Enemies");
   EXPECT_EQ(LayerMask::GetMask({"Nothing"}).value, 0u);
@@ -65,6 +68,10 @@ TEST(LayerMask, StaticHelpersReadTheProjectTable) {
   EXPECT_TRUE(m.Contains(8));
   EXPECT_FALSE(m.Contains(12));
   EXPECT_FALSE(m.Contains(40));
+  EXPECT_EQ(LayerMask::NameToLayer("Hero"), -1) << "another engine's layer names";
+  Engine::CurrentScope inOther(other);
+  EXPECT_EQ(LayerMask::NameToLayer("Hero"), 9);
+  EXPECT_EQ(LayerMask::NameToLayer("Player"), -1);
 }
 
 class MaskHolder : public Behaviour {

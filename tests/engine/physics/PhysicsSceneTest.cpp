@@ -18,6 +18,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSystem2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "support/common/TempFolder.h"
 
@@ -256,6 +257,22 @@ TEST_F(PhysicsScene, SwitchedOffLayerPairsEndContactsAndNextSceneStartsFresh) {
   assets.Write("scenes/Next.json", R"({"objects": []})");
   ASSERT_TRUE(engine.scenes().LoadSceneNow("Next"));
   EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(kPlayer, kProjectiles));
+}
+
+TEST_F(PhysicsScene, EachEngineStartsItsScenesFromItsOwnLayerPairs) {
+  constexpr int kPlayer = 9, kEnemies = 12;
+  assets.Write("scenes/Next.json", R"({"objects": []})");
+  PhysicsSystem2D::ProjectMatrix(engine).IgnoreLayerCollision(kPlayer, kEnemies);
+  Engine other{EngineSettings{assets.path()}};
+  {
+    Engine::CurrentScope inOther(other);
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(kPlayer, kEnemies)) << "another engine's project setting";
+  }
+  Engine::CurrentScope inThis(engine);
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kPlayer, kEnemies)) << "a new scene world starts from it";
+  Physics2D::IgnoreLayerCollision(kPlayer, kEnemies, false);
+  ASSERT_TRUE(engine.scenes().LoadSceneNow("Next"));
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kPlayer, kEnemies)) << "and every scene load goes back to it";
 }
 
 TEST_F(PhysicsScene, UnusablePolygonIsReportedAndCollidesWithNothingUntilFixed) {
