@@ -29,7 +29,7 @@ void BM_PlayStep(benchmark::State& state) {
   Engine engine(settings);
   game::RegisterGameComponents();
   VirtualInput input;
-  Input::Use use(input);
+  Input::Use use(engine, input);
   engine.prefs().SetInt("CurrentLevel", 1);
   std::string why;
   if (!engine.scenes().LoadSceneNow("Game", &why)) {

@@ -50,7 +50,7 @@ int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
     return 2;
   }
   VirtualInput input;  // driven by the --input script, if any
-  Input::Use useInput(input);
+  Input::Use useInput(engine, input);
   frontend::ScreenshotRequest req{setup.Scene(), o.frames, w, h, o.out};
   req.fps = o.fps;
   req.beforeFrame = [&](long long frame) { setup.ApplyFrame(frame, input); };

@@ -37,7 +37,7 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
     return 2;
   }
   VirtualInput input;
-  Input::Use useInput(input);
+  Input::Use useInput(engine, input);
   if (!engine.scenes().LoadSceneNow(setup.Scene(), &error)) {
     std::cerr << "tilerun simulate: cannot load scene: " << error << "\n";
     return 1;

@@ -30,7 +30,7 @@ ScreenshotResult TakeScreenshot(Engine& engine, const ScreenshotRequest& req) {
   const double frameSeconds = req.fps > 0 ? 1.0 / req.fps : Runner::kHeadlessFrameSeconds;
   for (int i = 0; i < req.frames; ++i) {
     if (req.beforeFrame) req.beforeFrame(i);
-    Input::Current().BeginFrame();
+    Input::Of(engine).BeginFrame();
     runner.Frame(frameSeconds);
   }
   RenderSystem& render = engine.scene().System<RenderSystem>();

@@ -84,7 +84,7 @@ class Loop {
   bool rateRead_ = false;
   FocusPause focus_;
   VirtualInput input_;
-  Input::Use useInput_{input_};
+  Input::Use useInput_{engine_, input_};
   SdlInput sdlInput_;
   InputRecorder recorder_;
   Runner runner_{engine_};

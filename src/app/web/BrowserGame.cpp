@@ -127,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE char* tilerun_page_state(void* handle) {
                   {"button", b && b->enabled() && b->interactable}});
   }
   state["ui"] = std::move(ui);
-  const tr::PointerState& pointer = tr::Input::Current().Pointer();
+  const tr::PointerState& pointer = tr::Input::Of(engine).Pointer();
   state["pointer"] = {{"x", pointer.position.x}, {"y", pointer.position.y}, {"held", pointer.held}};
   const std::string text = state.dump();
   char* out = static_cast<char*>(std::malloc(text.size() + 1));

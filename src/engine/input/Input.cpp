@@ -1,21 +1,26 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/EngineSlot.h"
+
 namespace tr {
 
 namespace {
-VirtualInput*& CurrentSlot() {
-  static VirtualInput* current = nullptr;
-  return current;
-}
+struct EngineInput {
+  VirtualInput* installed = nullptr;
+  VirtualInput idle;  // nobody feeds it: every read is "not pressed", axes 0
+};
+const EngineSlot<EngineInput> engineInput;
 }  // namespace
 
-VirtualInput& Input::Current() {
-  if (VirtualInput* v = CurrentSlot()) return *v;
-  static VirtualInput idle;  // nobody feeds it: every read is "not pressed", axes 0
-  return idle;
+VirtualInput& Input::Of(Engine& engine) {
+  EngineInput& in = engineInput.Of(engine);
+  return in.installed ? *in.installed : in.idle;
 }
 
-Input::Use::Use(VirtualInput& input) : previous_(CurrentSlot()) { CurrentSlot() = &input; }
-Input::Use::~Use() { CurrentSlot() = previous_; }
+Input::Use::Use(Engine& engine, VirtualInput& input) : engine_(engine), previous_(engineInput.Of(engine).installed) {
+  engineInput.Of(engine).installed = &input;
+}
+
+Input::Use::~Use() { engineInput.Of(engine_).installed = previous_; }
 
 }  // namespace tr

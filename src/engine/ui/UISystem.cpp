@@ -11,7 +11,7 @@ namespace tr::ui {
 
 void UISystem::OnFrameEnd() {
   Renderer& r = scene_->engine().renderer();
-  HandlePointer(Input::Current().Pointer(), r.Width(), r.Height());
+  HandlePointer(Input::Of(scene_->engine()).Pointer(), r.Width(), r.Height());
 }
 
 Button* UISystem::ButtonAt(Vec2 p, int viewWidth, int viewHeight) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "kit/ButtonActivated.h"
 #include "kit/CharacterBehavior.h"
@@ -25,7 +26,7 @@ void InputManager::Update() {
   }
   CharacterBehavior* player = _player.Get();
   if (!player) return;
-  const VirtualInput& input = Input::Current();
+  const VirtualInput& input = Input::Of(scene().engine());
   const kit::CharacterBehaviorState& state = player->BehaviorState;
 
   // Inside a button-activated zone the jump press works the zone instead of jumping.

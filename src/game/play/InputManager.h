@@ -1,6 +1,6 @@
 #pragma once
 // Turns the six virtual inputs into commands for the player character, once per frame.
-// It knows nothing of keys or touches: it asks Input::Current() for "Horizontal",
+// It knows nothing of keys or touches: it asks its engine's input (Input::Of) for "Horizontal",
 // "Vertical", "Jump", "Run", "Down" and "Fire" and forwards them to the character, to a
 // button-activated zone the character stands in, and to its shooting component.
 #include "engine/core/Behaviour.h"

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 
 namespace tr {
@@ -191,19 +192,22 @@ TEST(VirtualInputPointer, WorldPositionUsesTheGivenMapping) {
   EXPECT_EQ(world, Vec2(10, -5.625f));
 }
 
-TEST(InputCurrent, UseInstallsAndRestores) {
+TEST(InputOfEngine, UseInstallsAndRestoresPerEngine) {
+  Engine engine, other;
   VirtualInput outer, inner;
-  VirtualInput& idle = Input::Current();
+  VirtualInput& idle = Input::Of(engine);
+  EXPECT_NE(&Input::Of(other), &idle) << "each engine has its own idle input";
   {
-    Input::Use a(outer);
-    EXPECT_EQ(&Input::Current(), &outer);
+    Input::Use a(engine, outer);
+    EXPECT_EQ(&Input::Of(engine), &outer);
     {
-      Input::Use b(inner);
-      EXPECT_EQ(&Input::Current(), &inner);
+      Input::Use b(engine, inner);
+      EXPECT_EQ(&Input::Of(engine), &inner);
+      EXPECT_NE(&Input::Of(other), &inner) << "installed on one engine only";
     }
-    EXPECT_EQ(&Input::Current(), &outer);
+    EXPECT_EQ(&Input::Of(engine), &outer);
   }
-  EXPECT_EQ(&Input::Current(), &idle);
+  EXPECT_EQ(&Input::Of(engine), &idle);
   EXPECT_FALSE(idle.GetButton(Button::Jump));
 }
 

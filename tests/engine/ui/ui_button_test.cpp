@@ -27,7 +27,7 @@ class ClickTarget : public Behaviour {
 
 class ButtonTest : public ::testing::Test {
  protected:
-  ButtonTest() : useInput(input) {
+  ButtonTest() : useInput(engine, input) {
     RegisterUIComponents();
     static bool registered = TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), ClickTarget);
     (void)registered;

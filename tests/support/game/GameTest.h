@@ -65,7 +65,7 @@ class InputGameTest : public GameTest {
   void Script(const std::string& text);
 
   VirtualInput input_;
-  Input::Use use_{input_};
+  Input::Use use_{engine_, input_};
   std::unique_ptr<ScriptedInput> script_;
   long long frame_ = 0;
 };
