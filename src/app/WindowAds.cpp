@@ -23,13 +23,13 @@ std::unique_ptr<ads::AdExecutor> WindowExecutor() {
 
 struct WindowAds::Impl {
   ads::SimulatedAdProvider provider;
-  ads::MobileAds::Use use{provider};
-  explicit Impl(const ads::SimulatedAdConfig& config)
-      : provider(config, WindowExecutor()) {}
+  ads::MobileAds::Use use;
+  Impl(Engine& engine, const ads::SimulatedAdConfig& config)
+      : provider(config, WindowExecutor()), use(engine, provider) {}
 };
 
 WindowAds::WindowAds(Engine& engine)
-    : impl_(std::make_unique<Impl>(game::ServiceSettings::Load(engine.resources).simulatedAds)) {}
+    : impl_(std::make_unique<Impl>(engine, game::ServiceSettings::Load(engine.resources).simulatedAds)) {}
 
 WindowAds::~WindowAds() = default;
 

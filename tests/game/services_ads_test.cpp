@@ -46,7 +46,7 @@ class AdsTest : public ::testing::Test {
     c.rewardType = std::move(rewardType);
     use_.reset();
     provider_ = std::make_unique<ads::SimulatedAdProvider>(c, std::make_unique<ads::ManualAdExecutor>());
-    use_ = std::make_unique<ads::MobileAds::Use>(*provider_);
+    use_ = std::make_unique<ads::MobileAds::Use>(engine_, *provider_);
   }
   Admobs& AddAdmobs(const std::string& name = "Ads") { return engine_.scene().CreateObject(name).AddComponent<Admobs>(); }
   void Seconds(double s) { runner_.RunFrames(static_cast<int>(s * 60 + 0.5)); }
@@ -217,7 +217,7 @@ TEST_F(AdsTest, TheRewardIsGrantedOnTheMainThread) {
   auto owned = std::make_unique<ads::ThreadAdExecutor>();
   ads::ThreadAdExecutor& worker = *owned;
   provider_ = std::make_unique<ads::SimulatedAdProvider>(c, std::move(owned));
-  use_ = std::make_unique<ads::MobileAds::Use>(*provider_);
+  use_ = std::make_unique<ads::MobileAds::Use>(engine_, *provider_);
   Admobs& a = AddAdmobs();
   std::vector<std::thread::id> rewardedOn;
   ads::AdSubscription probe =

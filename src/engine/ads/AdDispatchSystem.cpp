@@ -5,6 +5,6 @@
 
 namespace tr::ads {
 
-void AdDispatchSystem::OnFrameEnd() { MobileAds::Current().Pump(scene_->engine().time.unscaledDeltaTime()); }
+void AdDispatchSystem::OnFrameEnd() { MobileAds::Of(scene_->engine()).Pump(scene_->engine().time.unscaledDeltaTime()); }
 
 }  // namespace tr::ads

@@ -26,7 +26,7 @@ void Admobs::EnsureSetUp() {
   ServiceSettings s = ServiceSettings::Load(scene().engine().resources);
   interstitialUnitId_ = s.interstitialUnitId;
   rewardedVideoUnitId_ = s.rewardedVideoUnitId;
-  ads::AdProvider& sdk = ads::MobileAds::Current();
+  ads::AdProvider& sdk = ads::MobileAds::Of(scene().engine());
   sdk.Initialize(s.appId);
   rewardBasedVideo = &sdk.RewardBasedVideo();
 }
@@ -42,7 +42,7 @@ void Admobs::Awake() {
   subscriptions_.push_back(v.OnAdOpening.Subscribe([] { Log::Info("HandleRewardBasedVideoOpened event received"); }));
   subscriptions_.push_back(v.OnAdStarted.Subscribe([] { Log::Info("HandleRewardBasedVideoStarted event received"); }));
   subscriptions_.push_back(v.OnAdRewarded.Subscribe([this](const ads::Reward& reward) {
-    RewardGrant::Grant(scene().engine().prefs(), reward);
+    RewardGrant::Grant(scene().engine(), reward);
   }));
   subscriptions_.push_back(v.OnAdClosed.Subscribe([this] { RequestRewardBasedVideo(); }));
   subscriptions_.push_back(v.OnAdLeavingApplication.Subscribe(
@@ -56,7 +56,7 @@ void Admobs::RequestRewardBasedVideo() {
 
 void Admobs::RequestInterstitial() {
   EnsureSetUp();
-  interstitial = ads::MobileAds::Current().CreateInterstitial(interstitialUnitId_);
+  interstitial = ads::MobileAds::Of(scene().engine()).CreateInterstitial(interstitialUnitId_);
   ads::InterstitialAd& ad = *interstitial;
   subscriptions_.push_back(ad.OnAdLoaded.Subscribe([] {}));
   subscriptions_.push_back(ad.OnAdFailedToLoad.Subscribe([](const std::string&) {}));

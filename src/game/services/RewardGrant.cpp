@@ -1,8 +1,11 @@
 #include "game/services/RewardGrant.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSlot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/progress/PrefKeys.h"
@@ -16,15 +19,19 @@ std::string Decimal(double v) {
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
+
+// The serial of the event paid last (serials are unique for the process run).
+const EngineSlot<uint64_t> lastSerialPaid;
 }  // namespace
 
-bool RewardGrant::Grant(PreferenceStore& prefs, const ads::Reward& reward) {
-  static uint64_t lastSerial = 0;  // serials are unique for the process run
+bool RewardGrant::Grant(Engine& engine, const ads::Reward& reward) {
+  uint64_t& lastSerial = lastSerialPaid.Of(engine);
   if (reward.serial != 0) {
     if (reward.serial == lastSerial) return false;
     lastSerial = reward.serial;
   }
   Log::Info("User rewarded with: " + Decimal(reward.amount) + " " + reward.type);
+  PreferenceStore& prefs = engine.prefs();
   int money = prefs.GetInt(PrefKeys::MONEY, PrefDefaults::MONEY);
   int soul = prefs.GetInt(PrefKeys::SOUL, PrefDefaults::SOUL);
   prefs.SetInt(PrefKeys::MONEY, money + kMoney);

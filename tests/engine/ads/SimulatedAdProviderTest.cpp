@@ -58,7 +58,7 @@ struct SimFixture : ::testing::Test {
   void Make() {
     use.reset();  // scopes nest: the old one goes first
     provider = std::make_unique<SimulatedAdProvider>(config, std::make_unique<ManualAdExecutor>());
-    use = std::make_unique<MobileAds::Use>(*provider);
+    use = std::make_unique<MobileAds::Use>(engine, *provider);
     engine.scene().System<AdDispatchSystem>();
   }
   void Seconds(double s) { runner.RunFrames(static_cast<int>(s * 60 + 0.5)); }
@@ -113,6 +113,24 @@ TEST_F(SimFixture, FailuresCarryTheMessage) {
     ad->Show();
     EXPECT_EQ(provider->ShownCard(), nullptr);
   }
+}
+
+TEST_F(SimFixture, EachEngineHasItsOwnProviderAndItsOwnFailingDefault) {
+  Engine other;
+  AdProvider& otherDefault = MobileAds::Of(other);
+  Make();
+  EXPECT_EQ(&MobileAds::Of(engine), provider.get());
+  EXPECT_EQ(&MobileAds::Of(other), &otherDefault) << "installed on one engine only";
+  use.reset();
+  AdProvider& ownDefault = MobileAds::Of(engine);
+  EXPECT_NE(&ownDefault, &otherDefault) << "each engine's built-in provider is its own";
+  Journal j;
+  auto ad = ownDefault.CreateInterstitial("unit");
+  j.Watch(*ad, "i");
+  ad->LoadAd(AdRequest::Empty());
+  engine.scene().System<AdDispatchSystem>();
+  Seconds(0.1);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"i failed: no advertising provider is installed"}));
 }
 
 TEST_F(SimFixture, RewardedVideoPaysOnlyWhenPlayedToTheEnd) {
