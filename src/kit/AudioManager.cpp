@@ -7,9 +7,9 @@
 
 namespace tr::kit {
 
-Ref<AudioManager> AudioManager::Instance;
-
-AudioManager::~AudioManager() { CharacterSounds::Unregister(this); }
+AudioManager::~AudioManager() {
+  if (registeredOn_) CharacterSounds::Unregister(*registeredOn_, this);
+}
 
 void AudioManager::DeclareFields(FieldList<AudioManager>& f) {
   TR_FIELD(f, coinClip);
@@ -47,8 +47,10 @@ void AudioManager::Awake() {
     return;
   }
   Instance = this;
-  scene().engine().scenes().DontDestroyOnLoad(gameObject());
-  CharacterSounds::Register(this);
+  Engine& engine = scene().engine();
+  engine.scenes().DontDestroyOnLoad(gameObject());
+  CharacterSounds::Register(engine, this);
+  registeredOn_ = &engine;
 }
 
 void AudioManager::Start() {
@@ -56,8 +58,9 @@ void AudioManager::Start() {
 }
 
 void AudioManager::OnDestroy() {
-  if (duplicate_) return;
-  CharacterSounds::Unregister(this);
+  if (!registeredOn_) return;
+  CharacterSounds::Unregister(*registeredOn_, this);
+  registeredOn_ = nullptr;
 }
 
 // --- Channels ----------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
-// The sound board: one instance for the whole run. It survives scene loads, and a second
-// one (brought by a later scene) destroys itself at once, so there is always exactly one
-// set of channels and one mute state.
+// The sound board: one instance for the whole run of an engine. It survives scene loads,
+// and a second one (brought by a later scene) destroys itself at once, so there is always
+// exactly one set of channels and one mute state.
 //
 // Four channels: the character's, the enemies', the obstacles' and the level music (the
 // device's music channel). OffSound / OnSound mute or unmute all four; the level music can
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/platform/AudioDevice.h"
 #include "kit/CharacterSounds.h"
 
@@ -22,8 +23,8 @@ class AudioManager : public Behaviour, public CharacterSounds {
   // The device channels of the four sources.
   enum CHANNEL { CHARACTER = 0, ENEMY = 1, OBSTACLE = 2, MUSIC = -1 };
 
-  // The one live sound board (null when none is around).
-  static Ref<AudioManager> Instance;
+  // The one live sound board of the running engine (null when none is around).
+  static inline EngineLocal<Ref<AudioManager>> Instance;
 
   // Clips, as paths inside the asset folder.
   std::string coinClip = "sounds/coin.wav";
@@ -84,6 +85,7 @@ class AudioManager : public Behaviour, public CharacterSounds {
   void SetMuted(CHANNEL channel, bool muted);
 
   bool duplicate_ = false;
+  Engine* registeredOn_ = nullptr;  // the engine this board is the character's sounds of
   std::map<int, bool> muted_;
   std::map<std::string, ClipId> clips_;  // loaded clips by path
   AudioDevice* clipsDevice_ = nullptr;   // the device the clip ids belong to

@@ -109,7 +109,7 @@ void Block::ReleaseItem() {
   ShowLook();
   const Vec3 here = transform().position();
   if (currentItemGenerateType == ITEM_GENERATE_TYPE::COIN) {
-    LevelHooks::Current().CollectCoin();
+    LevelHooks::Of(scene().engine()).CollectCoin();
     if (AudioManager* sounds = AudioManager::Instance.Get()) sounds->PlayCharacterHitCoin();
     if (CoinEffect) {
       if (GameObject* coin = Instantiate(CoinEffect, here)) StartRoutine(CoinCo(coin));
@@ -138,7 +138,7 @@ void Block::KillEnemiesOnTop() {
   for (CharacterController2D* body : scene().FindObjectsOfType<CharacterController2D>()) {
     if (body->gameObject().GetComponent<CharacterBehavior>()) continue;
     if (body->State().IsGrounded() && body->State().StandingOn.Get() == &gameObject()) {
-      LevelHooks::Current().KillEnemy(body->gameObject());
+      LevelHooks::Of(scene().engine()).KillEnemy(body->gameObject());
     }
   }
 }

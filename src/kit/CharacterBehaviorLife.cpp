@@ -31,8 +31,8 @@ constexpr float kDeathJumpSpeed = 20.f;
 }  // namespace
 
 void CharacterBehavior::Kill() {
-  CharacterSounds::Current().MuteLevelMusic(true);
-  CharacterSounds::Current().PlayOutOfTime();
+  CharacterSounds::Of(scene().engine()).MuteLevelMusic(true);
+  CharacterSounds::Of(scene().engine()).PlayOutOfTime();
   if (controller_) {
     controller_->CollisionsOff();
     controller_->SetForce({0, kDeathJumpSpeed});
@@ -44,7 +44,7 @@ void CharacterBehavior::Kill() {
   bufferTimer_ = 0;
   SetAnimatorBool("Die", true);
   // Obstacles the player passed no longer hold anything up once it is dead.
-  if (LevelHooks::Current().FirstEnemyObstacle().x > 0) {
+  if (LevelHooks::Of(scene().engine()).FirstEnemyObstacle().x > 0) {
     const int defaultLayer = std::max(0, LayerMask::NameToLayer("Default"));
     for (GameObject* obstacle : scene().FindGameObjectsWithTag("EnemyObstacle")) obstacle->SetLayer(defaultLayer);
   }
@@ -165,7 +165,7 @@ void CharacterBehavior::TakeDamage(int damage, GameObject* instigator) {
   if (hurtRoutine_) StopRoutine(hurtRoutine_);
   hurtRoutine_ = StartRoutine(HurtCo());
   Health -= damage;
-  if (Health < 1) LevelHooks::Current().KillPlayer(*this);
+  if (Health < 1) LevelHooks::Of(scene().engine()).KillPlayer(*this);
 }
 
 Routine CharacterBehavior::HurtCo() {

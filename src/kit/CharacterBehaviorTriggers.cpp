@@ -27,7 +27,7 @@ constexpr float kReturnDropHeight = 5.f;
 void CharacterBehavior::OnTriggerEnter2D(Collider2D& other) {
   GameObject& object = KitPhysics::ObjectOf(other);
   if (object.GetComponent<Trap>()) {
-    if (!BehaviorState.IsDead) LevelHooks::Current().KillPlayer(*this);
+    if (!BehaviorState.IsDead) LevelHooks::Of(scene().engine()).KillPlayer(*this);
     return;
   }
   if (auto* marker = object.GetComponent<HiddenObject>()) {
@@ -61,7 +61,7 @@ void CharacterBehavior::OnTriggerExit2D(Collider2D& other) {
 
 void CharacterBehavior::GoEnter() {
   if (!canGoThrough || goThrough || BehaviorState.IsDead) return;
-  CharacterSounds::Current().PlayCharacterGoDown();
+  CharacterSounds::Of(scene().engine()).PlayCharacterGoDown();
   StartRoutine(GoThroughCo());
 }
 
@@ -89,7 +89,7 @@ Routine CharacterBehavior::GoThroughCo() {
 }
 
 void CharacterBehavior::Arrive() {
-  LevelHooks& level = LevelHooks::Current();
+  LevelHooks& level = LevelHooks::Of(scene().engine());
   level.CameraFollowsPlayer(false);
   if (sprite_) sprite_->sortingOrder = 1;
   const float width = level.CameraBoundsWidth();
@@ -98,12 +98,12 @@ void CharacterBehavior::Arrive() {
   const Vec3 spawn = level.SpawnPosition();
   Vec3 landing;
   if (_hiddenType == HiddenObject::TYPE::ENTER) {
-    CharacterSounds::Current().PlayBonusMusic();
+    CharacterSounds::Of(scene().engine()).PlayBonusMusic();
     level.ChangeBackground();
     level.JumpCamera({fall.x + width * 0.5f - kLandingFromViewLeft, camera.y, camera.z});
     landing = fall;
   } else {
-    CharacterSounds::Current().PlayMainMusic();
+    CharacterSounds::Of(scene().engine()).PlayMainMusic();
     level.RevertBackground();
     level.JumpCamera({spawn.x + width * 0.5f - kLandingFromViewLeft, camera.y, camera.z});
     landing = {spawn.x, spawn.y + kReturnDropHeight, spawn.z};

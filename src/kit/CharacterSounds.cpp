@@ -1,20 +1,27 @@
 #include "kit/CharacterSounds.h"
 
+#include "engine/core/EngineSlot.h"
+
 namespace tr::kit {
 
 namespace {
-CharacterSounds* g_registered = nullptr;
+struct EngineSounds {
+  CharacterSounds* registered = nullptr;
+  SilentCharacterSounds silent;
+};
+const EngineSlot<EngineSounds> engineSounds;
+}  // namespace
+
+CharacterSounds& CharacterSounds::Of(Engine& engine) {
+  EngineSounds& s = engineSounds.Of(engine);
+  return s.registered ? *s.registered : s.silent;
 }
 
-CharacterSounds& CharacterSounds::Current() {
-  static SilentCharacterSounds silent;
-  return g_registered ? *g_registered : silent;
-}
+void CharacterSounds::Register(Engine& engine, CharacterSounds* sounds) { engineSounds.Of(engine).registered = sounds; }
 
-void CharacterSounds::Register(CharacterSounds* sounds) { g_registered = sounds; }
-
-void CharacterSounds::Unregister(CharacterSounds* sounds) {
-  if (g_registered == sounds) g_registered = nullptr;
+void CharacterSounds::Unregister(Engine& engine, CharacterSounds* sounds) {
+  EngineSounds& s = engineSounds.Of(engine);
+  if (s.registered == sounds) s.registered = nullptr;
 }
 
 }  // namespace tr::kit

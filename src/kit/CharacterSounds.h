@@ -1,7 +1,11 @@
 #pragma once
 // The sound board calls the character makes. The kit's sound board (AudioManager)
-// implements this and registers itself; until one is registered the calls are silent.
-// This is the one place where the character reaches for sound.
+// implements this and registers itself on its engine; until one is registered the calls
+// are silent. This is the one place where the character reaches for sound.
+namespace tr {
+class Engine;
+}
+
 namespace tr::kit {
 
 class CharacterSounds {
@@ -14,9 +18,11 @@ class CharacterSounds {
   // Mutes (or unmutes) the level music source.
   virtual void MuteLevelMusic(bool muted) = 0;
 
-  static CharacterSounds& Current();
-  static void Register(CharacterSounds* sounds);
-  static void Unregister(CharacterSounds* sounds);
+  // The sounds registered on the engine, or silent ones.
+  static CharacterSounds& Of(Engine& engine);
+  static void Register(Engine& engine, CharacterSounds* sounds);
+  // Only clears the registration if `sounds` is still the engine's.
+  static void Unregister(Engine& engine, CharacterSounds* sounds);
 };
 
 class SilentCharacterSounds : public CharacterSounds {

@@ -1,22 +1,28 @@
 #include "kit/LevelHooks.h"
 
+#include "engine/core/EngineSlot.h"
 #include "kit/CharacterBehavior.h"
 
 namespace tr::kit {
 
 namespace {
-LevelHooks* g_registered = nullptr;
+struct EngineHooks {
+  LevelHooks* registered = nullptr;
+  NullLevelHooks none;
+};
+const EngineSlot<EngineHooks> engineHooks;
+}  // namespace
+
+LevelHooks& LevelHooks::Of(Engine& engine) {
+  EngineHooks& h = engineHooks.Of(engine);
+  return h.registered ? *h.registered : h.none;
 }
 
-LevelHooks& LevelHooks::Current() {
-  static NullLevelHooks none;
-  return g_registered ? *g_registered : none;
-}
+void LevelHooks::Register(Engine& engine, LevelHooks* hooks) { engineHooks.Of(engine).registered = hooks; }
 
-void LevelHooks::Register(LevelHooks* hooks) { g_registered = hooks; }
-
-void LevelHooks::Unregister(LevelHooks* hooks) {
-  if (g_registered == hooks) g_registered = nullptr;
+void LevelHooks::Unregister(Engine& engine, LevelHooks* hooks) {
+  EngineHooks& h = engineHooks.Of(engine);
+  if (h.registered == hooks) h.registered = nullptr;
 }
 
 void NullLevelHooks::KillPlayer(CharacterBehavior& character) { character.Kill(); }

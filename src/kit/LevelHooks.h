@@ -1,12 +1,13 @@
 #pragma once
 // What the character needs of the level it plays in: the death sequence, the landing
 // points of the hidden bonus area, the camera and the background. The kit knows no game
-// code; the game's level manager implements this and registers it for the level's life.
-// Without a registration the kit uses NullLevelHooks, so a character works on its own
-// (tests, tools): a death then just kills the character.
+// code; the game's level manager implements this and registers it on its engine for the
+// level's life. Without a registration the kit uses NullLevelHooks, so a character works
+// on its own (tests, tools): a death then just kills the character.
 #include "engine/math/Vec.h"
 
 namespace tr {
+class Engine;
 class GameObject;
 }
 
@@ -39,12 +40,13 @@ class LevelHooks {
   // dies, anything else is left alone.
   virtual void KillEnemy(GameObject& enemy) {}
 
-  // The registered hooks, or the null ones.
-  static LevelHooks& Current();
-  // Registers hooks (null: back to the null ones). The registrant unregisters before it
-  // goes away; Unregister(h) only clears the registration if h is still the current one.
-  static void Register(LevelHooks* hooks);
-  static void Unregister(LevelHooks* hooks);
+  // The hooks registered on the engine, or the null ones.
+  static LevelHooks& Of(Engine& engine);
+  // Registers hooks on the engine (null: back to the null ones). The registrant
+  // unregisters before it goes away; Unregister(engine, h) only clears the registration
+  // if h is still the engine's.
+  static void Register(Engine& engine, LevelHooks* hooks);
+  static void Unregister(Engine& engine, LevelHooks* hooks);
 };
 
 // No level around: a death kills the character at once, the bonus area has no landing

@@ -50,7 +50,7 @@ class SoundBoardTest : public ::testing::Test {
 
 TEST_F(SoundBoardTest, IsTheInstanceAndTheCharactersSounds) {
   EXPECT_EQ(AudioManager::Instance.Get(), board);
-  EXPECT_EQ(&CharacterSounds::Current(), static_cast<CharacterSounds*>(board));
+  EXPECT_EQ(&CharacterSounds::Of(engine), static_cast<CharacterSounds*>(board));
   EXPECT_TRUE(board->gameObject().isPersistent());
 }
 

@@ -18,10 +18,13 @@ namespace {
 
 class CountingLevel : public NullLevelHooks {
  public:
-  CountingLevel() { Register(this); }
-  ~CountingLevel() override { Unregister(this); }
+  explicit CountingLevel(Engine& engine) : engine_(engine) { Register(engine, this); }
+  ~CountingLevel() override { Unregister(engine_, this); }
   void CollectCoin() override { ++coins; }
   int coins = 0;
+
+ private:
+  Engine& engine_;
 };
 
 // A power-up as the kit's blocks release one: it walks off to the right once out.
@@ -58,8 +61,8 @@ class BlockTest : public ::testing::Test {
     return n;
   }
 
-  CountingLevel level;
   KitWorld world;
+  CountingLevel level{world.engine()};
   SpriteRenderer* sprite = nullptr;
   Block* block = nullptr;
   CharacterBehavior* character = nullptr;

@@ -27,8 +27,8 @@ namespace {
 // Records what the character asks of the level.
 class FakeLevel : public LevelHooks {
  public:
-  FakeLevel() { Register(this); }
-  ~FakeLevel() override { Unregister(this); }
+  explicit FakeLevel(Engine& engine) : engine_(engine) { Register(engine, this); }
+  ~FakeLevel() override { Unregister(engine_, this); }
   void KillPlayer(CharacterBehavior& c) override {
     ++kills;
     c.Kill();
@@ -49,18 +49,24 @@ class FakeLevel : public LevelHooks {
   int kills = 0;
   Vec3 fall, spawn, obstacle, camera{0, 4, -10};
   std::vector<std::string> calls;
+
+ private:
+  Engine& engine_;
 };
 
 class Sounds : public CharacterSounds {
  public:
-  Sounds() { Register(this); }
-  ~Sounds() override { Unregister(this); }
+  explicit Sounds(Engine& engine) : engine_(engine) { Register(engine, this); }
+  ~Sounds() override { Unregister(engine_, this); }
   void PlayCharacterGoDown() override { played.push_back("go down"); }
   void PlayBonusMusic() override { played.push_back("bonus music"); }
   void PlayMainMusic() override { played.push_back("main music"); }
   void PlayOutOfTime() override { played.push_back("out of time"); }
   void MuteLevelMusic(bool m) override { played.push_back(m ? "mute" : "unmute"); }
   std::vector<std::string> played;
+
+ private:
+  Engine& engine_;
 };
 
 class CharacterTest : public ::testing::Test {
@@ -73,9 +79,9 @@ class CharacterTest : public ::testing::Test {
   Vec3 Feet() { return world.PlayerObject().transform().position(); }
   RaycastController2D& Ctrl() { return world.Controller(); }
 
-  FakeLevel level;
-  Sounds sounds;
   KitWorld world;
+  FakeLevel level{world.engine()};
+  Sounds sounds{world.engine()};
   CharacterBehavior* player = nullptr;
 };
 

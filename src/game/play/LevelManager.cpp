@@ -15,7 +15,7 @@
 namespace tr::game {
 
 LevelManager::LevelManager() : hooks_(std::make_unique<PlayLevelHooks>()) {}
-LevelManager::~LevelManager() { kit::LevelHooks::Unregister(hooks_.get()); }
+LevelManager::~LevelManager() { OnDestroy(); }
 
 void LevelManager::DeclareFields(FieldList<LevelManager>& f) {
   TR_FIELD(f, _player);
@@ -29,10 +29,16 @@ void LevelManager::Awake() {
   engine.time.SetTargetFrameRate(60);
   // A level always starts unpaused, whatever the previous scene left.
   engine.time.SetTimeScale(1);
-  kit::LevelHooks::Register(hooks_.get());
+  kit::LevelHooks::Register(engine, hooks_.get());
+  hooksOn_ = &engine;
 }
 
-void LevelManager::OnDestroy() { kit::LevelHooks::Unregister(hooks_.get()); }
+// Also from the destructor: an engine shutting down deletes objects without their OnDestroy.
+void LevelManager::OnDestroy() {
+  if (!hooksOn_) return;
+  kit::LevelHooks::Unregister(*hooksOn_, hooks_.get());
+  hooksOn_ = nullptr;
+}
 
 void LevelManager::KillPlayer() { StartRoutine(KillPlayerCo()); }
 

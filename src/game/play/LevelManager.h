@@ -46,6 +46,7 @@ class LevelManager : public Behaviour {
  private:
   Routine KillPlayerCo();
   std::unique_ptr<PlayLevelHooks> hooks_;
+  Engine* hooksOn_ = nullptr;  // the engine the hooks are registered on
 };
 
 }  // namespace tr::game
