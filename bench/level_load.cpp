@@ -98,12 +98,12 @@ void LevelStart(benchmark::State& state, const std::string& map) {
       auto engine = std::make_unique<Engine>(settings);
       game::RegisterGameComponents();
       engine->prefs().SetInt("CurrentLevel", 1);
-      game::LevelLoad::UseExternalMap(game::LevelLoad::ExternalMap{map, kMaps, "bench.tmx", {}});
+      game::LevelLoad::UseExternalMap(*engine, game::LevelLoad::ExternalMap{map, kMaps, "bench.tmx", {}});
       state.ResumeTiming();
       bool ok = engine->scenes().LoadSceneNow("Game");
       benchmark::DoNotOptimize(ok);
       state.PauseTiming();
-      game::LevelLoad::UseExternalMap(std::nullopt);
+      game::LevelLoad::UseExternalMap(*engine, std::nullopt);
       engine.reset();
     }
     state.ResumeTiming();

@@ -48,8 +48,8 @@ struct World {
     RegisterGameComponents();
     engine.prefs().SetInt("CurrentLevel", 1);
     // The scene's own level start, with an empty map: the loader refuses it and the scene is ready.
-    LevelLoad::UseExternalMap(LevelLoad::ExternalMap{"", fuzz::TilesetFolder(), "fuzz.tmx", {}});
-    LevelLoad::SetObserver(&recorder);
+    LevelLoad::UseExternalMap(engine, LevelLoad::ExternalMap{"", fuzz::TilesetFolder(), "fuzz.tmx", {}});
+    LevelLoad::SetObserver(engine, &recorder);
     std::string why;
     if (!engine.scenes().LoadSceneNow("Game", &why)) {
       std::fprintf(stderr, "fuzz_level_start: cannot build the level scene: %s\n", why.c_str());
@@ -66,7 +66,7 @@ struct World {
     // What a fresh level start begins with; the creation step resets the rest.
     level->fallPosition = level->spawnPosition = level->spawnPlayerPosition = level->exitPosition =
         level->firstEnemyObstacle = Vec3{};
-    LevelLoad::UseExternalMap(LevelLoad::ExternalMap{std::move(text), fuzz::TilesetFolder(), "fuzz.tmx", {}});
+    LevelLoad::UseExternalMap(engine, LevelLoad::ExternalMap{std::move(text), fuzz::TilesetFolder(), "fuzz.tmx", {}});
     Scene& scene = engine.scene();
     // As in a scene load: objects placed during the creation step wake when the build ends.
     scene.BeginBuild();

@@ -23,7 +23,7 @@ using nlohmann::ordered_json;
 namespace {
 
 kit::CharacterBehavior* FindPlayer(Engine& engine) {
-  if (game::LevelManager* level = game::LevelManager::Instance.Get()) {
+  if (game::LevelManager* level = game::LevelManager::Instance.Of(engine).Get()) {
     if (kit::CharacterBehavior* p = level->_player.Get()) return p;
   }
   // The player may be inactive (finished), which the tag search skips.
@@ -67,17 +67,17 @@ std::string Text(Vec3 v) { return "(" + Num(v.x) + ", " + Num(v.y) + ")"; }
 
 }  // namespace
 
-TraceFrame TraceNow(long long frame) {
+TraceFrame TraceNow(Engine& engine, long long frame) {
   TraceFrame t;
   t.frame = frame;
-  if (game::LevelManager* level = game::LevelManager::Instance.Get()) {
+  if (game::LevelManager* level = game::LevelManager::Instance.Of(engine).Get()) {
     if (kit::CharacterBehavior* p = level->_player.Get()) {
       t.hasPlayer = true;
       t.player = p->transform().position();
       t.drawnPlayer = p->transform().drawnPosition();
     }
   }
-  if (game::CameraController* camera = game::CameraController::Instance.Get()) {
+  if (game::CameraController* camera = game::CameraController::Instance.Of(engine).Get()) {
     t.hasCamera = true;
     t.camera = camera->transform().position();
     t.drawnCamera = camera->transform().drawnPosition();
@@ -93,7 +93,7 @@ std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<Trac
   j["time"] = engine.time.timeAsDouble();
   j["timeScale"] = engine.time.timeScale();
   j["panels"] = ActivePanels(engine.scene());
-  if (game::UIManager* hud = game::GameManager::UIManager_.Get()) j["timer"] = hud->currentTimer;
+  if (game::UIManager* hud = game::GameManager::UIManager_.Of(engine).Get()) j["timer"] = hud->currentTimer;
   else j["timer"] = nullptr;
   if (kit::CharacterBehavior* p = FindPlayer(engine)) {
     const kit::CharacterController2D* controller = p->Controller();
@@ -107,15 +107,15 @@ std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<Trac
   } else {
     j["player"] = nullptr;
   }
-  j["hearts"] = game::GameManager::_heart;
-  j["coins"] = game::GameManager::_gotCoin;
-  j["isGameOver"] = game::GameManager::isGameOver;
-  if (game::CameraController* camera = game::CameraController::Instance.Get()) {
+  j["hearts"] = game::GameManager::_heart.Of(engine);
+  j["coins"] = game::GameManager::_gotCoin.Of(engine);
+  j["isGameOver"] = game::GameManager::isGameOver.Of(engine);
+  if (game::CameraController* camera = game::CameraController::Instance.Of(engine).Get()) {
     j["camera"] = {{"position", V(camera->transform().position())}, {"followsPlayer", camera->FollowsPlayer()}};
   } else {
     j["camera"] = nullptr;
   }
-  if (game::LevelManager* level = game::LevelManager::Instance.Get()) {
+  if (game::LevelManager* level = game::LevelManager::Instance.Of(engine).Get()) {
     j["currentCheckPoint"] = V(level->currentCheckPoint);
   } else {
     j["currentCheckPoint"] = nullptr;
@@ -144,7 +144,8 @@ std::string PlayReportText(Engine& engine, int framesRun, const std::vector<Trac
     s << "panels:";
     for (const std::string& p : panels) s << " " << p;
     s << (panels.empty() ? " none\n" : "\n");
-    if (game::UIManager* hud = game::GameManager::UIManager_.Get()) s << "timer " << Num(hud->currentTimer) << " s\n";
+    if (game::UIManager* hud = game::GameManager::UIManager_.Of(engine).Get())
+      s << "timer " << Num(hud->currentTimer) << " s\n";
   }
   if (kit::CharacterBehavior* p = FindPlayer(engine)) {
     const Vec2 v = p->Controller() ? p->Controller()->Speed() : Vec2{};
@@ -155,12 +156,13 @@ std::string PlayReportText(Engine& engine, int framesRun, const std::vector<Trac
   } else {
     s << "no player\n";
   }
-  s << "hearts " << game::GameManager::_heart << ", coins " << game::GameManager::_gotCoin << "\n";
-  if (game::CameraController* camera = game::CameraController::Instance.Get()) {
+  s << "hearts " << game::GameManager::_heart.Of(engine) << ", coins " << game::GameManager::_gotCoin.Of(engine)
+    << "\n";
+  if (game::CameraController* camera = game::CameraController::Instance.Of(engine).Get()) {
     s << "camera at " << Text(camera->transform().position())
       << (camera->FollowsPlayer() ? ", following" : ", still") << "\n";
   }
-  if (game::LevelManager* level = game::LevelManager::Instance.Get())
+  if (game::LevelManager* level = game::LevelManager::Instance.Of(engine).Get())
     s << "respawn point " << Text(level->currentCheckPoint) << "\n";
   s << "progress:";
   const auto entries = engine.prefs().Entries();

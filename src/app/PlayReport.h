@@ -22,7 +22,7 @@ struct TraceFrame {
   Vec3 drawnPlayer, drawnCamera;
 };
 
-TraceFrame TraceNow(long long frame);
+TraceFrame TraceNow(Engine& engine, long long frame);
 
 std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<TraceFrame>* trace);
 std::string PlayReportText(Engine& engine, int framesRun, const std::vector<TraceFrame>* trace);

@@ -18,7 +18,7 @@ constexpr char kLevelScene[] = "Game";
 }
 
 PlaySetup::~PlaySetup() {
-  if (externalMap_) game::LevelLoad::UseExternalMap(std::nullopt);
+  if (externalMapOn_) game::LevelLoad::UseExternalMap(*externalMapOn_, std::nullopt);
 }
 
 bool PlaySetup::Prepare(Engine& engine, const PlaySource& source, std::string& error) {
@@ -52,9 +52,10 @@ bool PlaySetup::Prepare(Engine& engine, const PlaySource& source, std::string& e
       return false;
     }
     const fs::path path = fs::absolute(source.mapFile, ec);
-    game::LevelLoad::UseExternalMap(game::LevelLoad::ExternalMap{
-        text.str(), path.parent_path(), path.filename().string(), tiled::FindProjectRoot(path, source.root)});
-    externalMap_ = true;
+    game::LevelLoad::UseExternalMap(
+        engine, game::LevelLoad::ExternalMap{text.str(), path.parent_path(), path.filename().string(),
+                                             tiled::FindProjectRoot(path, source.root)});
+    externalMapOn_ = &engine;
     scene_ = kLevelScene;
   } else if (source.level >= 0) {
     engine.prefs().SetInt(game::PrefKeys::CurrentLevel, source.level);

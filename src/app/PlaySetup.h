@@ -29,7 +29,7 @@ struct PlaySource {
 
 class PlaySetup {
  public:
-  ~PlaySetup();  // forgets the map file, so that no later level start plays it
+  ~PlaySetup();  // forgets the map file, so that no later level start of the engine plays it
 
   // Checks the source, reads the map file and the script, writes "CurrentLevel" for a
   // level. False with a message for the user (nothing has been loaded then).
@@ -43,7 +43,7 @@ class PlaySetup {
  private:
   std::string scene_;
   std::unique_ptr<ScriptedInput> script_;
-  bool externalMap_ = false;
+  Engine* externalMapOn_ = nullptr;  // the engine given the map file
 };
 
 }  // namespace tr::app

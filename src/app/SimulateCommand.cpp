@@ -48,7 +48,7 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
     setup.ApplyFrame(frame, input);
     input.BeginFrame();
     runner.Frame(1.0 / o.fps);
-    if (o.trace) trace.push_back(TraceNow(frame));
+    if (o.trace) trace.push_back(TraceNow(engine, frame));
   }
   const std::vector<TraceFrame>* t = o.trace ? &trace : nullptr;
   std::cout << (o.json || g.json ? PlayReportJson(engine, o.frames, t) + "\n" : PlayReportText(engine, o.frames, t));

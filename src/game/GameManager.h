@@ -1,14 +1,16 @@
 #pragma once
-// The process-wide registry of the running level: the level scene's single instances
-// register here when they are created, and the per-level counters live here. It keeps no
-// instance state; the component only gives the scene a place for its start step.
+// The registry of the running level: the level scene's single instances register here
+// when they are created, and the per-level counters live here. It keeps no instance
+// state; the component only gives the scene a place for its start step. The fields are
+// named statics, but each engine keeps its own values (EngineLocal), so two engines in one
+// process never share a level.
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Ref.h"
 
 namespace tr::game {
 
 class LevelLoad;
-class CameraController;
 class BackgroundManager;
 class UIManager;
 class LevelManager;
@@ -16,13 +18,12 @@ class LevelManager;
 class GameManager : public Behaviour {
  public:
   // Checked handles: a slot reads null once its level scene is gone.
-  static inline Ref<LevelLoad> _levelLoad;
-  static inline Ref<CameraController> _camera;
-  static inline Ref<BackgroundManager> _background;
-  static inline Ref<UIManager> UIManager_;
-  static inline bool isGameOver = false;  // the level's time ran out
-  static inline int _gotCoin = 0;         // saved total + collected - paid for continues
-  static inline int _heart = 1;           // hearts left
+  static inline EngineLocal<Ref<LevelLoad>> _levelLoad;
+  static inline EngineLocal<Ref<BackgroundManager>> _background;
+  static inline EngineLocal<Ref<UIManager>> UIManager_;
+  static inline EngineLocal<bool> isGameOver{false};  // the level's time ran out
+  static inline EngineLocal<int> _gotCoin{0};         // saved total + collected - paid for continues
+  static inline EngineLocal<int> _heart{1};           // hearts left
 
   static void DeclareFields(FieldList<GameManager>& f);
 

@@ -1,6 +1,7 @@
 #include "game/level/LevelLoad.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Reflection.h"
@@ -17,14 +18,12 @@
 namespace tr::game {
 
 namespace {
-std::optional<LevelLoad::ExternalMap>& External() {
-  static std::optional<LevelLoad::ExternalMap> map;
-  return map;
-}
-SpawnObserver*& ObserverSlot() {
-  static SpawnObserver* observer = nullptr;
-  return observer;
-}
+// What the map checker and tests hand an engine's level starts.
+struct EngineLevelStart {
+  std::optional<LevelLoad::ExternalMap> externalMap;
+  SpawnObserver* observer = nullptr;
+};
+const EngineSlot<EngineLevelStart> levelStart;
 
 // A map loader error as a problem of the level start, in the file it is in (the map, or a
 // tileset or template file it uses).
@@ -38,9 +37,11 @@ SpawnProblem LoaderProblem(const tiled::TmxError& e, const std::string& mapLabel
 }
 }  // namespace
 
-void LevelLoad::UseExternalMap(std::optional<ExternalMap> map) { External() = std::move(map); }
-void LevelLoad::SetObserver(SpawnObserver* observer) { ObserverSlot() = observer; }
-SpawnObserver* LevelLoad::Observer() { return ObserverSlot(); }
+void LevelLoad::UseExternalMap(Engine& engine, std::optional<ExternalMap> map) {
+  levelStart.Of(engine).externalMap = std::move(map);
+}
+void LevelLoad::SetObserver(Engine& engine, SpawnObserver* observer) { levelStart.Of(engine).observer = observer; }
+SpawnObserver* LevelLoad::Observer(Engine& engine) { return levelStart.Of(engine).observer; }
 
 LevelLoad::LevelLoad()
     : MapsPath("Maps"),
@@ -116,7 +117,7 @@ void LevelLoad::Awake() {
   mapName.clear();
   Engine& engine = scene().engine();
   levelIndex = engine.prefs().GetInt("CurrentLevel", 0);
-  if (const auto& external = External()) {
+  if (const auto& external = levelStart.Of(engine).externalMap) {
     Map_ = external->text;
     tilesetFolder_ = external->folder;
     resourceRoot_ = external->root.empty() ? external->folder : external->root;
@@ -152,7 +153,7 @@ void LevelLoad::LoadMap() {
   TiledMap = std::make_unique<tiled::TmxMap>(Map_, gameObject(), options);
   if (!TiledMap->IsLoaded()) {
     loadFailed_ = true;
-    if (SpawnObserver* observer = Observer())
+    if (SpawnObserver* observer = Observer(scene().engine()))
       for (const tiled::TmxError& e : TiledMap->Errors()) observer->OnProblem(LoaderProblem(e, mapLabel_));
     return;
   }
@@ -168,7 +169,7 @@ void LevelLoad::UnloadCurrentMap() {
 }
 
 void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
-  SpawnObserver* observer = Observer();
+  SpawnObserver* observer = Observer(scene().engine());
   // Terrain, then the deadly "trap" colliders; either layer may be missing (the loader warns).
   for (const char* layer : {"physics", "trap"}) {
     size_t errorsBefore = map.Errors().size();

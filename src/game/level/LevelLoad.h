@@ -89,18 +89,18 @@ class LevelLoad : public Behaviour {
   bool LoadFailed() const { return loadFailed_; }
 
   // A map given from outside instead of the level's resource (the map checker, tests):
-  // while one is set, the creation step uses its text and resolves its tilesets from its
-  // folder, inside its resource root only.
+  // while one is set on an engine, the creation steps of its level loaders use its text
+  // and resolve its tilesets from its folder, inside its resource root only.
   struct ExternalMap {
     std::string text;
     std::filesystem::path folder;  // where the map's references start
     std::string label;             // names the map in messages
     std::filesystem::path root;    // the files it may read lie inside (empty: `folder`)
   };
-  static void UseExternalMap(std::optional<ExternalMap> map);
-  // Told about every placed object and every problem of the map (the map checker).
-  static void SetObserver(SpawnObserver* observer);
-  static SpawnObserver* Observer();
+  static void UseExternalMap(Engine& engine, std::optional<ExternalMap> map);
+  // Told about every placed object and every problem of the engine's maps (the checker).
+  static void SetObserver(Engine& engine, SpawnObserver* observer);
+  static SpawnObserver* Observer(Engine& engine);
 
  private:
   std::filesystem::path tilesetFolder_;

@@ -175,12 +175,13 @@ int CheckMap(const MapCheckRequest& request, std::ostream& out, std::ostream& er
   SpawnRecorder rec;
   fs::path folder = request.mapFile.has_parent_path() ? request.mapFile.parent_path() : fs::path(".");
   const std::string label = request.mapFile.filename().string();
-  LevelLoad::UseExternalMap(LevelLoad::ExternalMap{text, folder, label, tiled::FindProjectRoot(request.mapFile, request.root)});
-  LevelLoad::SetObserver(&rec);
+  LevelLoad::UseExternalMap(
+      engine, LevelLoad::ExternalMap{text, folder, label, tiled::FindProjectRoot(request.mapFile, request.root)});
+  LevelLoad::SetObserver(engine, &rec);
   std::string why;
   bool built = engine.scenes().LoadSceneNow("Game", &why);
-  LevelLoad::UseExternalMap(std::nullopt);
-  LevelLoad::SetObserver(nullptr);
+  LevelLoad::UseExternalMap(engine, std::nullopt);
+  LevelLoad::SetObserver(engine, nullptr);
   if (!built) {
     err << "tilerun: cannot build the level scene: " << why << "\n";
     return 2;

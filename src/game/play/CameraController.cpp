@@ -17,7 +17,6 @@ namespace tr::game {
 void CameraController::DeclareFields(FieldList<CameraController>& f) { TR_FIELD(f, CameraSpeed); }
 
 void CameraController::Awake() {
-  GameManager::_camera = this;
   // The view box: as wide as the main camera's view, 43 units tall, where the camera is now.
   const Camera* main = Camera::Main();
   const float width = main ? 2.f * main->aspect * main->orthographicSize : 0.f;

@@ -8,6 +8,7 @@
 // At creation it measures its view box, CameraBounds: one view wide, 43 units tall,
 // centred where the camera stands then. The player bounds and the respawn use it.
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
 #include "game/play/Bounds.h"
@@ -23,8 +24,8 @@ class CameraController : public Behaviour {
  public:
   static constexpr float kViewBoxHeight = 43;
 
-  // The camera of the running level (null once it is gone).
-  static inline Ref<CameraController> Instance;
+  // The camera of the running level (null once it is gone); one per engine.
+  static inline EngineLocal<Ref<CameraController>> Instance;
 
   float CameraSpeed = 0.3f;  // smoothing time of the follow, seconds
   Bounds CameraBounds;       // the view box measured at creation

@@ -4,6 +4,7 @@
 // "Vertical", "Jump", "Run", "Down" and "Fire" and forwards them to the character, to a
 // button-activated zone the character stands in, and to its shooting component.
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Ref.h"
 
 namespace tr::kit {
@@ -15,9 +16,9 @@ namespace tr::game {
 class InputManager : public Behaviour {
  public:
   Ref<kit::CharacterBehavior> Player;  // found at creation; may also be set in the scene
-  // The character the commands go to, shared by every mapping; the last level's until a
-  // new level's mapping is created.
-  static inline Ref<kit::CharacterBehavior> _player;
+  // The character the commands go to, shared by every mapping of an engine; the last
+  // level's until a new level's mapping is created.
+  static inline EngineLocal<Ref<kit::CharacterBehavior>> _player;
 
   static void DeclareFields(FieldList<InputManager>& f);
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
 
@@ -23,8 +24,9 @@ class LevelManager : public Behaviour {
   static constexpr float kRespawnFromViewLeft = 2.4f;
   static constexpr float kDeathSeconds = 2.f;
 
-  // The level manager of the running level; reads null once its scene is gone.
-  static inline Ref<LevelManager> Instance;
+  // The level manager of the running level; reads null once its scene is gone. One per
+  // engine.
+  static inline EngineLocal<Ref<LevelManager>> Instance;
 
   Ref<kit::CharacterBehavior> _player;  // the object tagged "Player", found at creation
   Vec3 currentCheckPoint;               // respawn point, world units

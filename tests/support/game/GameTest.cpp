@@ -21,8 +21,8 @@ EngineSettings SourceAssetSettings() {
 GameTest::GameTest() : engine_(SourceAssetSettings()) { RegisterGameComponents(); }
 
 GameTest::~GameTest() {
-  LevelLoad::UseExternalMap(std::nullopt);
-  LevelLoad::SetObserver(nullptr);
+  LevelLoad::UseExternalMap(engine_, std::nullopt);
+  LevelLoad::SetObserver(engine_, nullptr);
 }
 
 ::testing::AssertionResult GameTest::LoadScene(const std::string& name) {
@@ -34,14 +34,14 @@ GameTest::~GameTest() {
 ::testing::AssertionResult GameTest::LoadMapScene(const std::string& mapText, std::optional<int> level, bool record) {
   if (level) engine_.prefs().SetInt("CurrentLevel", *level);
   LevelLoad::UseExternalMap(
-      LevelLoad::ExternalMap{mapText, tr::test::SourceAssets() / "Resources" / "Maps", "test.tmx", {}});
-  LevelLoad::SetObserver(record ? &recorder_ : nullptr);
+      engine_, LevelLoad::ExternalMap{mapText, tr::test::SourceAssets() / "Resources" / "Maps", "test.tmx", {}});
+  LevelLoad::SetObserver(engine_, record ? &recorder_ : nullptr);
   return LoadScene("Game");
 }
 
 ::testing::AssertionResult GameTest::LoadShippedLevel(int n) {
   engine_.prefs().SetInt("CurrentLevel", n);
-  LevelLoad::UseExternalMap(std::nullopt);
+  LevelLoad::UseExternalMap(engine_, std::nullopt);
   return LoadScene("Game");
 }
 
