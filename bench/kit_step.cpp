@@ -4,16 +4,31 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/Runner.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "kit/CharacterBehavior.h"
+#include "kit/KitNames.h"
 #include "kit/RaycastController2D.h"
 
 namespace {
 
 using namespace tr;
+
+// The layers and tags a game would give the kit.
+void NameLayers(Engine& engine) {
+  LayerTable& layers = LayerTable::Of(engine);
+  layers.SetName(8, "Platforms");
+  layers.SetName(9, "Player");
+  layers.SetName(12, "Enemies");
+  kit::KitNames& names = kit::KitNames::Of(engine);
+  names.playerTag = "Player";
+  names.playerLayer = "Player";
+  names.hurtingLayers = {"Enemies"};
+  names.platformLayers = {"Platforms"};
+}
 
 GameObject& Terrain(Scene& scene, Vec2 center, Vec2 size) {
   GameObject& g = scene.CreateObject("Ground");
@@ -47,6 +62,7 @@ GameObject& Body(Scene& scene, Vec3 feet, int layer) {
 
 void BM_KitStep(benchmark::State& state) {
   Engine engine;
+  NameLayers(engine);
   Runner runner(engine);
   Scene& scene = engine.scene();
   const int walkers = static_cast<int>(state.range(0));

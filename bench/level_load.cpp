@@ -16,6 +16,7 @@
 #include "engine/core/Objects.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
+#include "game/GameNames.h"
 #include "game/level/LevelLoad.h"
 #include "tiled/ResourceFolder.h"
 #include "tiled/TmxMap.h"
@@ -97,6 +98,7 @@ void LevelStart(benchmark::State& state, const std::string& map) {
       settings.assetFolder = kAssets;
       auto engine = std::make_unique<Engine>(settings);
       game::RegisterGameComponents();
+      game::RegisterGameNames(*engine);
       engine->prefs().SetInt("CurrentLevel", 1);
       game::LevelLoad::UseExternalMap(*engine, game::LevelLoad::ExternalMap{map, kMaps, "bench.tmx", {}});
       state.ResumeTiming();
@@ -152,8 +154,11 @@ void BM_LevelStart_TerrainColliders(benchmark::State& state) {
   settings.assetFolder = kAssets;
   Engine engine(settings);
   game::RegisterGameComponents();
+  game::RegisterGameNames(engine);
   GameObject& holder = engine.scene().CreateObject("holder");
-  tiled::TmxMap map(Map(), holder, Options());
+  tiled::TmxMapOptions onPlatforms = Options();
+  onPlatforms.colliders.colliderLayer = game::GameNames::kPlatformsLayer;
+  tiled::TmxMap map(Map(), holder, onPlatforms);
   for (auto _ : state) {
     GameObject* physics = map.GenerateColliders("physics");
     GameObject* trap = map.GenerateColliders("trap");

@@ -16,6 +16,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
+#include "game/GameNames.h"
 #include "kit/RaycastController2D.h"
 #include "kit/SimpleWalk.h"
 
@@ -28,6 +29,7 @@ void BM_PlayStep(benchmark::State& state) {
   settings.assetFolder = std::string(TILERUN_SOURCE_DIR) + "/assets";
   Engine engine(settings);
   game::RegisterGameComponents();
+  game::RegisterGameNames(engine);
   VirtualInput input;
   Input::Use use(engine, input);
   engine.prefs().SetInt("CurrentLevel", 1);

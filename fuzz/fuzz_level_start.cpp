@@ -15,6 +15,7 @@
 #include "engine/core/Objects.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
+#include "game/GameNames.h"
 #include "game/GameManager.h"
 #include "game/level/LevelLoad.h"
 #include "game/level/SpawnObserver.h"
@@ -46,6 +47,7 @@ struct World {
 
   World() : engine(Settings()) {
     RegisterGameComponents();
+    RegisterGameNames(engine);
     engine.prefs().SetInt("CurrentLevel", 1);
     // The scene's own level start, with an empty map: the loader refuses it and the scene is ready.
     LevelLoad::UseExternalMap(engine, LevelLoad::ExternalMap{"", fuzz::TilesetFolder(), "fuzz.tmx", {}});
@@ -55,7 +57,7 @@ struct World {
       std::fprintf(stderr, "fuzz_level_start: cannot build the level scene: %s\n", why.c_str());
       std::exit(1);
     }
-    level = GameManager::_levelLoad.Get();
+    level = GameManager::_levelLoad.Of(engine).Get();
     if (!level) {
       std::fprintf(stderr, "fuzz_level_start: the level scene has no LevelLoad\n");
       std::exit(1);

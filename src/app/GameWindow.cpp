@@ -9,6 +9,7 @@
 #include "app/frontend/WindowSession.h"
 #include "engine/core/Engine.h"
 #include "game/BackKey.h"
+#include "game/GameNames.h"
 #include "game/services/RatePrompt.h"
 
 namespace tr::app {
@@ -31,6 +32,7 @@ GameWindow::GameWindow(const GlobalOptions& g, SqlitePrefStore::Options storeOpt
   prefs_ = std::make_unique<SqlitePrefStore>(g.prefsPath.empty() ? SqlitePrefStore::DefaultPath() : g.prefsPath,
                                              std::move(storeOptions));
   engine_ = std::make_unique<Engine>(settings);
+  game::RegisterGameNames(*engine_);
   engine_->SetPrefs(prefs_.get());
   frontend::WindowOptions w;
   w.scene = g.scene;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/GameNames.h"
 
 namespace tr::app {
 
@@ -78,6 +79,7 @@ int RunHeadless(const GlobalOptions& g, const HeadlessRequest& request, std::ost
   }
   // Log lines go to stderr, so that the report on stdout stays clean for programs.
   Engine engine(settings);
+  game::RegisterGameNames(engine);
   std::string sceneName = request.scene;
   if (sceneName.empty()) {
     sceneName = engine.scenes().SceneNameAt(0);

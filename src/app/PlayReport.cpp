@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameManager.h"
+#include "game/GameNames.h"
 #include "game/play/CameraController.h"
 #include "game/play/LevelManager.h"
 #include "game/play/UIManager.h"
@@ -28,7 +29,7 @@ kit::CharacterBehavior* FindPlayer(Engine& engine) {
   }
   // The player may be inactive (finished), which the tag search skips.
   for (GameObject* root : engine.scene().rootObjects()) {
-    if (root->tag != "Player") continue;
+    if (root->tag != game::GameNames::kPlayerTag) continue;
     if (auto* p = root->GetComponent<kit::CharacterBehavior>()) return p;
   }
   return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
+#include "game/GameNames.h"
 #include "game/level/LevelLoad.h"
 #include "game/progress/PrefKeys.h"
 #include "tiled/ProjectRoot.h"
@@ -23,6 +24,7 @@ PlaySetup::~PlaySetup() {
 
 bool PlaySetup::Prepare(Engine& engine, const PlaySource& source, std::string& error) {
   game::RegisterGameComponents();
+  game::RegisterGameNames(engine);
   const int given = (!source.scene.empty() ? 1 : 0) + (source.level >= 0 ? 1 : 0) + (!source.mapFile.empty() ? 1 : 0);
   if (given != 1) {
     error = "give exactly one of --level N, --map FILE and --scene NAME";

@@ -31,8 +31,9 @@ class PlaySetup {
  public:
   ~PlaySetup();  // forgets the map file, so that no later level start of the engine plays it
 
-  // Checks the source, reads the map file and the script, writes "CurrentLevel" for a
-  // level. False with a message for the user (nothing has been loaded then).
+  // Sets the engine up for the game, checks the source, reads the map file and the
+  // script, writes "CurrentLevel" for a level. False with a message for the user (nothing
+  // has been loaded then).
   bool Prepare(Engine& engine, const PlaySource& source, std::string& error);
   // The scene to open.
   const std::string& Scene() const { return scene_; }

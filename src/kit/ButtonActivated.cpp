@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "kit/CharacterBehavior.h"
+#include "kit/KitNames.h"
 #include "kit/KitPhysics.h"
 
 namespace tr::kit {
@@ -62,7 +63,9 @@ void ButtonActivated::OnTriggerExit2D(Collider2D& other) {
 
 // A zone switched off while the character stands in it lets the jump button jump again.
 void ButtonActivated::OnDisable() {
-  for (GameObject* player : scene().FindGameObjectsWithTag("Player")) {
+  const std::string& playerTag = KitNames::Of(scene().engine()).playerTag;
+  if (playerTag.empty()) return;
+  for (GameObject* player : scene().FindGameObjectsWithTag(playerTag)) {
     auto* character = player->GetComponent<CharacterBehavior>();
     if (!character || character->BehaviorState.ButtonActivatedZone.Get() != this) continue;
     character->BehaviorState.InButtonActivatedZone = false;

@@ -115,6 +115,7 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   Routine FormChangeCo(STATE form);
   Routine ShieldCo();
   Routine HurtCo();
+  void SetHurtLayersIgnored(bool ignored);
   Routine FlickerCo(float seconds, float interval, Color other);
   Routine GoThroughCo();
   void Arrive();

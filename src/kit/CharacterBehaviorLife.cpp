@@ -7,19 +7,16 @@
 #include "engine/core/Transform.h"
 #include "engine/core/components/Animator.h"
 #include "engine/core/components/SpriteRenderer.h"
-#include "engine/physics/LayerMask.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"
 #include "kit/CharacterSounds.h"
+#include "kit/KitNames.h"
 #include "kit/KitPhysics.h"
 #include "kit/LevelHooks.h"
 
 namespace tr::kit {
 
 namespace {
-constexpr int kPlayerLayer = 9;
-constexpr int kEnemyLayer = 12;
-constexpr int kEnemyProjectileLayer = 13;
 constexpr float kHurtSeconds = 0.5f;
 constexpr float kHurtFlashInterval = 0.05f;
 constexpr Color kHurtColor{1.f, 20.f / 255.f, 20.f / 255.f, 1.f};
@@ -44,10 +41,24 @@ void CharacterBehavior::Kill() {
   bufferTimer_ = 0;
   SetAnimatorBool("Die", true);
   // Obstacles the player passed no longer hold anything up once it is dead.
-  if (LevelHooks::Of(scene().engine()).FirstEnemyObstacle().x > 0) {
-    const int defaultLayer = std::max(0, LayerMask::NameToLayer("Default"));
-    for (GameObject* obstacle : scene().FindGameObjectsWithTag("EnemyObstacle")) obstacle->SetLayer(defaultLayer);
+  Engine& engine = scene().engine();
+  if (LevelHooks::Of(engine).FirstEnemyObstacle().x > 0) {
+    const KitNames& names = KitNames::Of(engine);
+    const int layer = KitNames::Layer(engine, names.deadObstacleLayer);
+    if (layer >= 0 && !names.enemyObstacleTag.empty())
+      for (GameObject* obstacle : scene().FindGameObjectsWithTag(names.enemyObstacleTag)) obstacle->SetLayer(layer);
   }
+}
+
+// The short invulnerability: the player's layer stops meeting the layers that hurt it.
+void CharacterBehavior::SetHurtLayersIgnored(bool ignored) {
+  Engine& engine = scene().engine();
+  const KitNames& names = KitNames::Of(engine);
+  const int player = KitNames::Layer(engine, names.playerLayer);
+  if (player < 0) return;
+  for (const std::string& hurting : names.hurtingLayers)
+    if (const int layer = KitNames::Layer(engine, hurting); layer >= 0)
+      KitPhysics::IgnoreLayerCollision(player, layer, ignored);
 }
 
 void CharacterBehavior::RespawnAt(Vec3 position) {
@@ -77,8 +88,7 @@ void CharacterBehavior::OnDisable() {
   if (hurtRoutine_) {
     StopRoutine(hurtRoutine_);
     hurtRoutine_ = {};
-    KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, false);
-    KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyProjectileLayer, false);
+    SetHurtLayersIgnored(false);
   }
   if (formRoutine_) {
     StopRoutine(formRoutine_);
@@ -160,8 +170,7 @@ Routine CharacterBehavior::FlickerCo(float seconds, float interval, Color other)
 void CharacterBehavior::TakeDamage(int damage, GameObject* instigator) {
   if (BehaviorState.IsDead) return;
   if (HurtEffect) Instantiate(HurtEffect, transform().position());
-  KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, true);
-  KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyProjectileLayer, true);
+  SetHurtLayersIgnored(true);
   if (hurtRoutine_) StopRoutine(hurtRoutine_);
   hurtRoutine_ = StartRoutine(HurtCo());
   Health -= damage;
@@ -170,8 +179,7 @@ void CharacterBehavior::TakeDamage(int damage, GameObject* instigator) {
 
 Routine CharacterBehavior::HurtCo() {
   co_await FlickerCo(kHurtSeconds, kHurtFlashInterval, kHurtColor);
-  KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, false);
-  KitPhysics::IgnoreLayerCollision(kPlayerLayer, kEnemyProjectileLayer, false);
+  SetHurtLayersIgnored(false);
   hurtRoutine_ = {};
 }
 

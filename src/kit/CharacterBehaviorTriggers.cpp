@@ -6,12 +6,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "kit/KitPhysics.h"
-#include "engine/physics/LayerMask.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"
 #include "kit/CharacterSounds.h"
 #include "kit/ControllerPhysicsVolume2D.h"
 #include "kit/HiddenObject.h"
+#include "kit/KitNames.h"
 #include "kit/LevelHooks.h"
 #include "kit/Trap.h"
 
@@ -45,9 +45,10 @@ void CharacterBehavior::OnTriggerEnter2D(Collider2D& other) {
 void CharacterBehavior::OnTriggerExit2D(Collider2D& other) {
   GameObject& object = KitPhysics::ObjectOf(other);
   // An obstacle the player has passed through becomes solid behind it.
-  if (object.tag == "EnemyObstacle" && !BehaviorState.IsDead) {
-    const int platforms = LayerMask::NameToLayer("Platforms");
-    if (platforms >= 0) object.SetLayer(platforms);
+  const KitNames& names = KitNames::Of(scene().engine());
+  if (!names.enemyObstacleTag.empty() && object.tag == names.enemyObstacleTag && !BehaviorState.IsDead) {
+    const int solid = KitNames::Layer(scene().engine(), names.passedObstacleLayer);
+    if (solid >= 0) object.SetLayer(solid);
   }
   if (object.GetComponent<HiddenObject>()) canGoThrough = false;
   if (object.GetComponent<ControllerPhysicsVolume2D>()) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "kit/KitNames.h"
 #include "kit/SurfaceFriction.h"
 
 namespace tr::kit {
@@ -35,7 +36,8 @@ void CharacterController2D::DeclareFields(FieldList<CharacterController2D>& f) {
 }
 
 LayerMask CharacterController2D::DefaultPlatformMask() {
-  return LayerMask::GetMask({"Platforms", "MovingPlatforms", "OneWayPlatforms"});
+  Engine& engine = Engine::Current();
+  return KitNames::Mask(engine, KitNames::Of(engine).platformLayers);
 }
 
 void CharacterController2D::CollisionsOff() {

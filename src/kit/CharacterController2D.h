@@ -32,7 +32,8 @@ class SurfaceFriction;
 class CharacterController2D : public Behaviour {
  public:
   ControllerParameters DefaultParameters;
-  // Layers the body stands on and collides with; by default the terrain and platforms.
+  // Layers the body stands on and collides with; by default the game's platform layers
+  // (KitNames::platformLayers).
   LayerMask PlatformMask = DefaultPlatformMask();
 
   static void DeclareFields(FieldList<CharacterController2D>& f);

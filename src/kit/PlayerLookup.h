@@ -1,5 +1,5 @@
 #pragma once
-// Finds the player character (the object tagged "Player") for kit objects that watch it
+// Finds the player character (the object with the game's player tag) for kit objects that watch it
 // every physics step: blocks, gravity platforms. The result is kept; while there is no
 // player the scene is searched again only every few steps, not every step.
 #include "engine/core/Ref.h"

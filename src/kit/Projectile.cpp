@@ -8,6 +8,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "kit/CanTakeDamage.h"
+#include "kit/KitNames.h"
 #include "kit/KitPhysics.h"
 
 namespace tr::kit {
@@ -23,7 +24,10 @@ void Projectile::DeclareFields(FieldList<Projectile>& f) {
   TR_FIELD(f, Owner);
 }
 
-LayerMask Projectile::DefaultHitMask() { return LayerMask::GetMask({"Platforms", "Enemies"}); }
+LayerMask Projectile::DefaultHitMask() {
+  Engine& engine = Engine::Current();
+  return KitNames::Mask(engine, KitNames::Of(engine).projectileHitLayers);
+}
 
 void Projectile::Launch(Vec2 direction, GameObject& owner) {
   const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);

@@ -18,7 +18,7 @@ class Projectile : public Behaviour {
   int Damage = 1;
   float LifeTime = 2;    // seconds
   float Radius = 0.2f;   // half the shot's height, for the look-ahead rays
-  LayerMask HitMask = DefaultHitMask();
+  LayerMask HitMask = DefaultHitMask();  // by default KitNames::projectileHitLayers
   TemplateRef HitEffect;  // optional, played where the shot stops
   Vec2 Direction{1, 0};
   Ref<GameObject> Owner;  // the shooter

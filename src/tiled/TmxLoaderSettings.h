@@ -1,6 +1,7 @@
 #pragma once
 // The level's knobs for collider generation. The enum values match the numbers a
 // scene stores for them (and Clipper's own JoinType and EndType).
+#include <string>
 
 namespace tr::tiled {
 
@@ -17,6 +18,9 @@ struct TmxLoaderSettings {
   ClipperJoinType clipperJoinType = ClipperJoinType::Round;
   ClipperEndType clipperEndType = ClipperEndType::ClosedPolygon;
   float clipperDeltaOffset = 0;
+  // The collision layer of the generated colliders, by name in the engine's layer table
+  // (empty or unknown: they stay on layer 0).
+  std::string colliderLayer;
 };
 
 }  // namespace tr::tiled

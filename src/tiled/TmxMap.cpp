@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/physics/EdgeCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tiled/ResourceFolder.h"
 #include "tiled/TmxReader.h"
@@ -120,13 +120,13 @@ GameObject* TmxMap::GenerateColliders(const std::string& layerName) {
   GameObject* parent = parent_.Get();
   if (!objects || !parent) return nullptr;
 
-  const int platforms = LayerMask::NameToLayer("Platforms");
+  const int layer = LayerTable::Of(parent->scene().engine()).NameToLayer(settings_.colliderLayer);
   GameObject& group = parent->scene().CreateObject(layerName, &parent->transform());
-  if (platforms >= 0) group.SetLayer(platforms);
+  if (layer >= 0) group.SetLayer(layer);
   for (const ObjectColliders& oc : *objects) {
     if (oc.shapes.empty()) continue;  // "NoCollider", points and text collide with nothing
     GameObject& go = parent->scene().CreateObject(oc.object->name, &group.transform());
-    if (platforms >= 0) go.SetLayer(platforms);
+    if (layer >= 0) go.SetLayer(layer);
     for (const ColliderShape& shape : oc.shapes) {
       if (shape.closed) {
         auto& c = go.AddComponent<PolygonCollider2D>();

@@ -61,7 +61,7 @@ class TmxMap {
 
   // Builds one 2D trigger collider per object of the named object layer, each on its own
   // object named after the map object, grouped under an object bearing the layer's name,
-  // a child of the map's parent; all on the collision layer "Platforms". Closed outlines
+  // a child of the map's parent; all on the collision layer the settings name. Closed outlines
   // become polygon colliders, open ones edge chains; an object with several outlines
   // (a tile object's own shapes) gets one collider per outline. Returns the group, or
   // null with the missing-layer warning when the map has no such layer. An object whose

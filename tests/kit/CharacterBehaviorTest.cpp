@@ -1,5 +1,6 @@
 // The player character in a small level: jumps, speeds, death and respawn, damage, traps,
 // obstacles, forms, the hidden-area passage and physics volumes.
+#include "engine/core/LayerTable.h"
 #include "kit/CharacterBehavior.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "kit/CharacterSounds.h"
 #include "kit/ControllerPhysicsVolume2D.h"
 #include "kit/HiddenObject.h"
+#include "kit/KitNames.h"
 #include "kit/KitPhysics.h"
 #include "kit/LevelHooks.h"
 #include "kit/RaycastController2D.h"
@@ -248,6 +250,38 @@ TEST_F(CharacterTest, ObstacleTurnsSolidOnceThePlayerHasLeftIt) {
   player->SetHorizontalMove(-1);
   world.Steps(80);
   EXPECT_GT(Feet().x, 3.2f);
+}
+
+// The kit's rules go by the names the game gave the engine, not by names of its own.
+TEST_F(CharacterTest, TheHurtFlashAndTheObstaclesFollowTheGamesNames) {
+  Engine& engine = world.engine();
+  LayerTable::Of(engine).SetName(20, "Spikes");
+  LayerTable::Of(engine).SetName(21, "Solid");
+  KitNames& names = KitNames::Of(engine);
+  names.hurtingLayers = {"Spikes"};
+  names.enemyObstacleTag = "Gate";
+  names.passedObstacleLayer = "Solid";
+  player->TakeDamage(10, nullptr);
+  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(9, 20));
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 12));
+  world.Steps(30);
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 20));
+
+  GameObject& gate = world.Trigger({3, 1}, {0.5f, 2}, "Gate");
+  gate.tag = "Gate";
+  GameObject& other = world.Trigger({3, 1}, {0.5f, 2}, "Other");
+  other.tag = "EnemyObstacle";
+  player->SetHorizontalMove(1);
+  world.Steps(60);
+  ASSERT_GT(Feet().x, 4);
+  EXPECT_EQ(gate.layer(), 21);
+  EXPECT_EQ(other.layer(), 0) << "no longer the obstacle tag";
+
+  names = KitNames{};  // a game that named nothing
+  player->TakeDamage(10, nullptr);
+  for (int layer = 0; layer < 32; ++layer) EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, layer)) << layer;
+  GameObject& bare = world.scene().CreateObject("Bare");
+  EXPECT_EQ(bare.AddComponent<RaycastController2D>().PlatformMask.value, 0u) << "no platform layers named";
 }
 
 TEST_F(CharacterTest, FormsChangeTheBoxAndGrantAGrace) {

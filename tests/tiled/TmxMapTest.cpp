@@ -5,6 +5,7 @@
 #include "TiledTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/components/MeshRenderer.h"
@@ -80,12 +81,15 @@ TEST_F(TmxMapBuild, MissingObjectLayerWarnsExactly) {
 }
 
 TEST_F(TmxMapBuild, GeneratesOneTriggerObjectPerMapObjectUnderTheLayersGroup) {
-  TmxMap map(Fixture("colliders.tmx"), parent, Options());
+  LayerTable::Of(engine).SetName(8, "Platforms");
+  TmxMapOptions options = Options();
+  options.colliders.colliderLayer = "Platforms";
+  TmxMap map(Fixture("colliders.tmx"), parent, options);
   GameObject* group = map.GenerateColliders("physics");
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->name, "physics");
   EXPECT_EQ(&group->transform().parent()->gameObject(), &parent);
-  const int platforms = LayerMask::NameToLayer("Platforms");
+  const int platforms = 8;
   std::vector<std::string> names;
   for (Transform* child : group->transform().children()) {
     GameObject& go = child->gameObject();

@@ -16,13 +16,6 @@ LayerTable::LayerTable() {
   names_[2] = "Ignore Raycast";
   names_[4] = "Water";
   names_[5] = "UI";
-  names_[8] = "Platforms";
-  names_[9] = "Player";
-  names_[10] = "MovingPlatforms";
-  names_[11] = "OneWayPlatforms";
-  names_[12] = "Enemies";
-  names_[13] = "EnemyProjectiles";
-  names_[14] = "PlayerProjectiles";
 }
 
 int LayerTable::NameToLayer(std::string_view name) const {

@@ -17,10 +17,8 @@ class LayerTable {
  public:
   static constexpr int kLayerCount = 32;
 
-  // The engine's defaults plus the game's own layers:
-  // 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI",
-  // 8 "Platforms", 9 "Player", 10 "MovingPlatforms", 11 "OneWayPlatforms",
-  // 12 "Enemies", 13 "EnemyProjectiles", 14 "PlayerProjectiles".
+  // The engine's own layers: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",
+  // 4 "Water", 5 "UI". The game names the others it uses (SetName).
   LayerTable();
 
   // Layer number of a name, or -1 when no layer has that name. "Nothing" is

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameManager.h"
+#include "game/GameNames.h"
 #include "game/level/MapKinds.h"
 #include "game/level/MapSpawner.h"
 #include "game/level/SpawnObserver.h"
@@ -150,6 +151,7 @@ void LevelLoad::LoadMap() {
   c.clipperJoinType = clipperJoinType;
   c.clipperEndType = clipperEndType;
   c.clipperDeltaOffset = clipperDeltaOffset;
+  c.colliderLayer = GameNames::kPlatformsLayer;  // the map's terrain
   TiledMap = std::make_unique<tiled::TmxMap>(Map_, gameObject(), options);
   if (!TiledMap->IsLoaded()) {
     loadFailed_ = true;

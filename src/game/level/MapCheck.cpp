@@ -11,6 +11,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
 #include "game/GameManager.h"
+#include "game/GameNames.h"
 #include "game/level/LevelLoad.h"
 #include "game/level/SpawnRecorder.h"
 #include "game/play/LevelManager.h"
@@ -46,7 +47,7 @@ json Settings(const GameObject& o) {
 
 json Report(Engine& engine, const MapCheckRequest& request, const SpawnRecorder& rec, const LogCapture& log,
             bool built, const std::string& mapFile) {
-  LevelLoad* level = GameManager::_levelLoad.Get();
+  LevelLoad* level = GameManager::_levelLoad.Of(engine).Get();
   json j;
   j["ok"] = built && level && !level->LoadFailed();
   j["level"] = request.level;
@@ -62,10 +63,10 @@ json Report(Engine& engine, const MapCheckRequest& request, const SpawnRecorder&
     values["mapName"] = level->mapName;
     values["levelIndex"] = level->levelIndex;
   }
-  if (LevelManager* manager = LevelManager::Instance.Get()) values["currentCheckPoint"] = V(manager->currentCheckPoint);
+  if (LevelManager* manager = LevelManager::Instance.Of(engine).Get()) values["currentCheckPoint"] = V(manager->currentCheckPoint);
   j["level_values"] = values;
   json player = json::object();
-  if (GameObject* p = engine.scene().FindWithTag("Player")) player["position"] = V(p->transform().position());
+  if (GameObject* p = engine.scene().FindWithTag(GameNames::kPlayerTag)) player["position"] = V(p->transform().position());
   j["player"] = player;
   json objects = json::array();
   for (const auto& p : rec.placed) {
@@ -171,6 +172,7 @@ int CheckMap(const MapCheckRequest& request, std::ostream& out, std::ostream& er
   settings.assetFolder = request.assetFolder;
   Engine engine(settings);  // its preference store is the headless in-memory one
   RegisterGameComponents();
+  RegisterGameNames(engine);
   engine.prefs().SetInt("CurrentLevel", request.level);
   SpawnRecorder rec;
   fs::path folder = request.mapFile.has_parent_path() ? request.mapFile.parent_path() : fs::path(".");

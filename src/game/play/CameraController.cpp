@@ -9,6 +9,7 @@
 #include "engine/core/components/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/GameManager.h"
+#include "game/GameNames.h"
 #include "game/level/LevelLoad.h"
 #include "game/play/SmoothDamp.h"
 
@@ -35,7 +36,7 @@ void CameraController::Awake() {
 
 void CameraController::Start() {
   _camera = GetComponent<Camera>();
-  if (GameObject* player = GameObject::FindWithTag("Player")) {
+  if (GameObject* player = GameObject::FindWithTag(GameNames::kPlayerTag)) {
     _target = &player->transform();
     _lastTargetPosition = player->transform().position();
     _offsetZ = transform().position().z - _lastTargetPosition.z;

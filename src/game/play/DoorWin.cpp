@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider.h"
+#include "game/GameNames.h"
 #include "game/play/GameEnd.h"
 
 namespace tr::game {
@@ -11,7 +12,7 @@ namespace tr::game {
 void DoorWin::DeclareFields(FieldList<DoorWin>&) {}
 
 void DoorWin::OnTriggerEnter(Collider& other) {
-  if (other.gameObject().tag != "Player") return;
+  if (other.gameObject().tag != GameNames::kPlayerTag) return;
   GameEnd::ClearSceneAndLoad(scene().engine(), GameEnd::kWinScene);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/GameNames.h"
 #include "kit/ButtonActivated.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterShoot.h"
@@ -15,7 +16,7 @@ using kit::CharacterBehavior;
 void InputManager::DeclareFields(FieldList<InputManager>& f) { TR_FIELD(f, Player); }
 
 void InputManager::Awake() {
-  if (GameObject* tagged = GameObject::FindWithTag("Player")) Player = tagged->GetComponent<CharacterBehavior>();
+  if (GameObject* tagged = GameObject::FindWithTag(GameNames::kPlayerTag)) Player = tagged->GetComponent<CharacterBehavior>();
   if (Player) _player = Player;
 }
 

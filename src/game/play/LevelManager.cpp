@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "game/GameManager.h"
+#include "game/GameNames.h"
 #include "game/level/BackgroundManager.h"
 #include "game/play/CameraController.h"
 #include "game/play/PlayLevelHooks.h"
@@ -23,7 +24,7 @@ void LevelManager::DeclareFields(FieldList<LevelManager>& f) {
 }
 
 void LevelManager::Awake() {
-  if (GameObject* player = scene().FindWithTag("Player")) _player = player->GetComponent<kit::CharacterBehavior>();
+  if (GameObject* player = scene().FindWithTag(GameNames::kPlayerTag)) _player = player->GetComponent<kit::CharacterBehavior>();
   Instance = this;
   Engine& engine = scene().engine();
   engine.time.SetTargetFrameRate(60);

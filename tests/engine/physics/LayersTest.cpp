@@ -16,8 +16,34 @@
 namespace tr {
 namespace {
 
-TEST(LayerTable, DefaultNamesMapToTheirNumbers) {
+// The game's layers, as a game names them at start.
+LayerTable GameTable() {
   LayerTable t;
+  t.SetName(8, "Platforms");
+  t.SetName(9, "Player");
+  t.SetName(12, "Enemies");
+  t.SetName(13, "EnemyProjectiles");
+  return t;
+}
+
+TEST(LayerTable, TheEngineNamesOnlyItsOwnLayers) {
+  LayerTable t;
+  struct Case {
+    const char* name;
+    int layer;
+  } cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5},
+               {"Platforms", -1}, {"Player", -1}, {"Nothing", -1}, {"", -1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(t.NameToLayer(c.name), c.layer) << c.name;
+    if (c.layer >= 0) {
+      EXPECT_EQ(t.LayerToName(c.layer), c.name);
+    }
+  }
+  for (int unnamed : {3, 6, 7, 8, 9, 12, 31}) EXPECT_EQ(t.LayerToName(unnamed), "") << unnamed;
+}
+
+TEST(LayerTable, NamedLayersMapToTheirNumbers) {
+  const LayerTable t = GameTable();
   struct Case {
     const char* name;
     int layer;
@@ -35,7 +61,7 @@ TEST(LayerTable, DefaultNamesMapToTheirNumbers) {
 }
 
 TEST(LayerTable, MaskOfNamesSkipsUnknownNamesAndNothing) {
-  LayerTable t;
+  const LayerTable t = GameTable();
   EXPECT_EQ(t.GetMask({"Player", "Enemies"}), (1u << 9) | (1u << 12));
   EXPECT_EQ(t.GetMask({"Nothing"}), 0u);
   EXPECT_EQ(t.GetMask({"Platforms", "NoSuchLayer"}), 1u << 8);
@@ -43,7 +69,7 @@ TEST(LayerTable, MaskOfNamesSkipsUnknownNamesAndNothing) {
 }
 
 TEST(LayerTable, RenamingIsCheckedAndTakesEffect) {
-  LayerTable t;
+  LayerTable t = GameTable();
   t.SetName(20, "Water2");
   EXPECT_EQ(t.NameToLayer("Water2"), 20);
   t.SetName(20, "");
@@ -60,6 +86,7 @@ TEST(LayerMask, StaticHelpersReadTheRunningEnginesTable) {
   Engine other;
   LayerTable::Of(other).SetName(9, "Hero");
   Engine engine;
+  LayerTable::Of(engine) = GameTable();
   EXPECT_EQ(LayerMask::NameToLayer("Player"), 9);
   EXPECT_EQ(LayerMask::LayerToName(12), "Enemies");
   EXPECT_EQ(LayerMask::GetMask({"Nothing"}).value, 0u);
@@ -83,6 +110,7 @@ class MaskHolder : public Behaviour {
 // A mask field in data: a layer name, a list of names, or (older files) the bit set.
 TEST(LayerMaskField, ReadsNamesListsAndNumbers) {
   Engine engine;
+  LayerTable::Of(engine) = GameTable();
   LogCapture quiet;
   TR_REGISTER_COMPONENT(ComponentRegistry::Instance(), MaskHolder);
   struct Case {

@@ -3,6 +3,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
+#include "game/GameNames.h"
 #include "game/level/LevelLoad.h"
 #include "game/play/LevelManager.h"
 #include "kit/CharacterBehavior.h"
@@ -18,7 +19,10 @@ EngineSettings SourceAssetSettings() {
 }
 }  // namespace
 
-GameTest::GameTest() : engine_(SourceAssetSettings()) { RegisterGameComponents(); }
+GameTest::GameTest() : engine_(SourceAssetSettings()) {
+  RegisterGameComponents();
+  RegisterGameNames(engine_);
+}
 
 GameTest::~GameTest() {
   LevelLoad::UseExternalMap(engine_, std::nullopt);

@@ -1,7 +1,8 @@
 #pragma once
 // The base of the game's scene tests: an engine on the source tree's asset folder with
-// the game's components registered, a quiet log capture and a frame runner, and the
-// "Game" scene built around a map text or a shipped level as a level start builds it.
+// the game's components registered and its names given, a quiet log capture and a frame
+// runner, and the "Game" scene built around a map text or a shipped level as a level
+// start builds it.
 // InputGameTest adds the test's own virtual input and, optionally, an input script.
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/LayerTable.h"
 #include "engine/core/Transform.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/KitComponents.h"
+#include "kit/KitNames.h"
 #include "kit/RaycastController2D.h"
 
 namespace tr::kit::test {
@@ -22,7 +24,25 @@ EngineSettings Settings(const std::filesystem::path& assets) {
 }
 }  // namespace
 
-KitWorld::KitWorld() : engine_(Settings(assets_.path())), runner_(engine_) { RegisterKitComponents(); }
+void NameKitLayersAndTags(Engine& engine) {
+  LayerTable& layers = LayerTable::Of(engine);
+  const char* names[] = {"Platforms", "Player", "MovingPlatforms", "OneWayPlatforms", "Enemies", "EnemyProjectiles"};
+  for (int i = 0; i < 6; ++i) layers.SetName(8 + i, names[i]);
+  KitNames& kit = KitNames::Of(engine);
+  kit.playerTag = "Player";
+  kit.enemyObstacleTag = "EnemyObstacle";
+  kit.playerLayer = "Player";
+  kit.hurtingLayers = {"Enemies", "EnemyProjectiles"};
+  kit.passedObstacleLayer = "Platforms";
+  kit.deadObstacleLayer = "Default";
+  kit.platformLayers = {"Platforms", "MovingPlatforms", "OneWayPlatforms"};
+  kit.projectileHitLayers = {"Platforms", "Enemies"};
+}
+
+KitWorld::KitWorld() : engine_(Settings(assets_.path())), runner_(engine_) {
+  RegisterKitComponents();
+  NameKitLayersAndTags(engine_);
+}
 KitWorld::~KitWorld() = default;
 
 GameObject& KitWorld::Ground(Vec2 center, Vec2 size, const std::string& name) {

@@ -3,6 +3,7 @@
 // them (trigger colliders on "Platforms"), and a player object as its template has it.
 // One frame is exactly one physics step, so tests count steps. Its engine reads an empty
 // asset folder: a kit test builds what it needs itself and never reads the game's files.
+// Its engine has the names of NameKitLayersAndTags.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ class RaycastController2D;
 }  // namespace tr::kit
 
 namespace tr::kit::test {
+
+// The tags and layers a game gives the kit, as the kit's tests use them: layers 8
+// "Platforms", 9 "Player", 10 "MovingPlatforms", 11 "OneWayPlatforms", 12 "Enemies",
+// 13 "EnemyProjectiles"; tags "Player" and "EnemyObstacle".
+void NameKitLayersAndTags(Engine& engine);
 
 class KitWorld {
  public:
