@@ -58,7 +58,7 @@ void CharacterBehavior::SetHurtLayersIgnored(bool ignored) {
   if (player < 0) return;
   for (const std::string& hurting : names.hurtingLayers)
     if (const int layer = KitNames::Layer(engine, hurting); layer >= 0)
-      KitPhysics::IgnoreLayerCollision(player, layer, ignored);
+      KitPhysics::IgnoreLayerCollision(scene(), player, layer, ignored);
 }
 
 void CharacterBehavior::RespawnAt(Vec3 position) {

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem2D.h"
 
 namespace tr::kit {
 
@@ -106,9 +108,13 @@ void KitPhysics::SetCollidersEnabled(GameObject& body, bool enabled) {
   for (Collider2D* collider : body.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
 }
 
-void KitPhysics::IgnoreLayerCollision(int a, int b, bool ignore) { Physics2D::IgnoreLayerCollision(a, b, ignore); }
+void KitPhysics::IgnoreLayerCollision(Scene& scene, int a, int b, bool ignore) {
+  scene.System<PhysicsSystem2D>().world().IgnoreLayerCollision(a, b, ignore);
+}
 
-bool KitPhysics::GetIgnoreLayerCollision(int a, int b) { return Physics2D::GetIgnoreLayerCollision(a, b); }
+bool KitPhysics::GetIgnoreLayerCollision(Scene& scene, int a, int b) {
+  return scene.System<PhysicsSystem2D>().world().GetIgnoreLayerCollision(a, b);
+}
 
 GameObject& KitPhysics::ObjectOf(Collider2D& collider) { return collider.gameObject(); }
 

@@ -10,6 +10,7 @@
 
 namespace tr {
 class GameObject;
+class Scene;
 class Collider2D;
 class BoxCollider2D;
 }  // namespace tr
@@ -54,9 +55,9 @@ class KitPhysics {
   static void SetBox(GameObject& body, Vec2 size, Vec2 offset);
   // Switches the object's 2D colliders on or off.
   static void SetCollidersEnabled(GameObject& body, bool enabled);
-  // Layer pairs of the running scene's physics world.
-  static void IgnoreLayerCollision(int a, int b, bool ignore);
-  static bool GetIgnoreLayerCollision(int a, int b);
+  // Layer pairs of the scene's physics world.
+  static void IgnoreLayerCollision(Scene& scene, int a, int b, bool ignore);
+  static bool GetIgnoreLayerCollision(Scene& scene, int a, int b);
   // The object a collider belongs to.
   static GameObject& ObjectOf(Collider2D& collider);
 };

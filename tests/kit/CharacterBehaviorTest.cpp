@@ -207,13 +207,13 @@ TEST_F(CharacterTest, KillAndRespawn) {
 TEST_F(CharacterTest, TakeDamageHurtsBrieflyAndKillsBelowOne) {
   player->TakeDamage(10, nullptr);
   EXPECT_EQ(player->Health, 90);
-  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(9, 12));
-  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(9, 13));
+  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 12));
+  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 13));
   world.Steps(20);  // 0.4 s
-  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(9, 12));
+  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 12));
   world.Steps(7);
-  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 12));
-  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 13));
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 12));
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 13));
   EXPECT_EQ(level.kills, 0);
 
   player->TakeDamage(89, nullptr);
@@ -262,10 +262,10 @@ TEST_F(CharacterTest, TheHurtFlashAndTheObstaclesFollowTheGamesNames) {
   names.enemyObstacleTag = "Gate";
   names.passedObstacleLayer = "Solid";
   player->TakeDamage(10, nullptr);
-  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(9, 20));
-  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 12));
+  EXPECT_TRUE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 20));
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 12));
   world.Steps(30);
-  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 20));
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 20));
 
   GameObject& gate = world.Trigger({3, 1}, {0.5f, 2}, "Gate");
   gate.tag = "Gate";
@@ -279,7 +279,7 @@ TEST_F(CharacterTest, TheHurtFlashAndTheObstaclesFollowTheGamesNames) {
 
   names = KitNames{};  // a game that named nothing
   player->TakeDamage(10, nullptr);
-  for (int layer = 0; layer < 32; ++layer) EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, layer)) << layer;
+  for (int layer = 0; layer < 32; ++layer) EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, layer)) << layer;
   GameObject& bare = world.scene().CreateObject("Bare");
   EXPECT_EQ(bare.AddComponent<RaycastController2D>().PlatformMask.value, 0u) << "no platform layers named";
 }
@@ -439,8 +439,8 @@ TEST_F(CharacterTest, FinishLevelDeactivatesTheCharacterAndEndsItsTimedStates) {
   world.Steps(5);
   player->FinishLevel();
   EXPECT_FALSE(world.PlayerObject().activeSelf());
-  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 12)) << "enemies collide with the player layer again";
-  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(9, 13));
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 12)) << "enemies collide with the player layer again";
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 13));
   EXPECT_FALSE(player->hidenState);
   EXPECT_FALSE(player->hasShield);
   EXPECT_EQ(player->currentState, CharacterBehavior::STATE::MUSHROOM);

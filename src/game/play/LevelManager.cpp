@@ -15,7 +15,7 @@
 
 namespace tr::game {
 
-LevelManager::LevelManager() : hooks_(std::make_unique<PlayLevelHooks>()) {}
+LevelManager::LevelManager() : hooks_(std::make_unique<PlayLevelHooks>(*this)) {}
 LevelManager::~LevelManager() { OnDestroy(); }
 
 void LevelManager::DeclareFields(FieldList<LevelManager>& f) {

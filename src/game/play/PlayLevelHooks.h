@@ -1,14 +1,24 @@
 #pragma once
-// What the character kit asks of the level, answered by the running level scene: the
-// death sequence of the level manager, the hidden area's landing points recorded by the
-// level loader, the camera and the background. Each answer goes through the registry
-// (GameManager) or the single instances, so a level without one of them still plays.
+// What the character kit asks of the level, answered by the level scene of the level
+// manager that owns these hooks: the death sequence of the level manager, the hidden
+// area's landing points recorded by the level loader, the camera and the background. Each
+// answer goes through the registry (GameManager) or the single instances of the owner's
+// engine, so a level without one of them still plays, and another engine's level is
+// never asked.
 #include "kit/LevelHooks.h"
+
+namespace tr {
+class Engine;
+}
 
 namespace tr::game {
 
+class LevelManager;
+
 class PlayLevelHooks final : public kit::LevelHooks {
  public:
+  explicit PlayLevelHooks(const LevelManager& owner) : owner_(owner) {}
+
   void KillPlayer(kit::CharacterBehavior& character) override;
   Vec3 FallPosition() const override;
   Vec3 SpawnPosition() const override;
@@ -20,6 +30,10 @@ class PlayLevelHooks final : public kit::LevelHooks {
   void ChangeBackground() override;
   void RevertBackground() override;
   void CollectCoin() override;
+
+ private:
+  Engine& engine() const;
+  const LevelManager& owner_;
 };
 
 }  // namespace tr::game
