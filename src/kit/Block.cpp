@@ -22,7 +22,7 @@ namespace {
 // a body a skin's width short of what it hits).
 constexpr float kContactTolerance = 0.06f;
 
-float FrameDelta() { return Engine::Current().time.deltaTime(); }
+float FrameDelta(const Component& c) { return c.scene().engine().time.deltaTime(); }
 
 // Rising out of a block a power-up neither moves by itself nor can be touched.
 void SetItemLive(GameObject& item, bool live) {
@@ -153,7 +153,7 @@ Routine Block::BumpCo() {
     const Vec3 from = leg == 0 ? rest : top;
     const Vec3 to = leg == 0 ? top : rest;
     for (float i = 0; i < 1;) {
-      i = BumpTime > 0 ? std::min(1.f, i + FrameDelta() / BumpTime) : 1.f;
+      i = BumpTime > 0 ? std::min(1.f, i + FrameDelta(*this) / BumpTime) : 1.f;
       transform().SetPosition(from + (to - from) * i);
       co_await NextFrame();
     }
@@ -171,7 +171,7 @@ Routine Block::CoinCo(Ref<GameObject> coin) {
     for (float i = 0; i < 1;) {
       GameObject* c = coin.Get();
       if (!c) co_return;
-      i = CoinTime > 0 ? std::min(1.f, i + FrameDelta() / CoinTime) : 1.f;
+      i = CoinTime > 0 ? std::min(1.f, i + FrameDelta(*this) / CoinTime) : 1.f;
       c->transform().SetPosition(from + (to - from) * i);
       co_await NextFrame();
     }
@@ -189,7 +189,7 @@ Routine Block::RiseCo(Ref<GameObject> item) {
   for (float i = 0; i < 1;) {
     GameObject* it = item.Get();
     if (!it) co_return;
-    i = ItemRiseTime > 0 ? std::min(1.f, i + FrameDelta() / ItemRiseTime) : 1.f;
+    i = ItemRiseTime > 0 ? std::min(1.f, i + FrameDelta(*this) / ItemRiseTime) : 1.f;
     it->transform().SetPosition(from + (to - from) * i);
     co_await NextFrame();
   }

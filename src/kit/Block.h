@@ -73,7 +73,7 @@ class Block : public Behaviour {
   Routine CoinCo(Ref<GameObject> coin);
   Routine RiseCo(Ref<GameObject> item);
 
-  SpriteRenderer* sprite_ = nullptr;
+  Ref<SpriteRenderer> sprite_;  // the sibling found at creation
   PlayerLookup player_;
   bool bumping_ = false;
   bool broken_ = false;

@@ -17,9 +17,11 @@ namespace {
 
 constexpr float kStickDeadZone = 0.1f;
 
-float FrameDelta() { return Engine::Current().time.deltaTime(); }
+float FrameDelta(const Component& c) { return c.scene().engine().time.deltaTime(); }
 
 }  // namespace
+
+CharacterController2D* CharacterBehavior::Controller() const { return controller_.Get(); }
 
 void CharacterBehavior::DeclareFields(FieldList<CharacterBehavior>& f) {
   TR_FIELD(f, DefaultBehaviorParameters);
@@ -124,7 +126,7 @@ void CharacterBehavior::JumpStop() {
 
 void CharacterBehavior::FixedUpdate() {
   if (!controller_) return;
-  const float dt = FrameDelta();
+  const float dt = FrameDelta(*this);
   if (goThrough) return;  // the passage moves the body
   if (!BehaviorState.IsDead && BehaviorState.CanMoveFreely) {
     HandleHorizontalMovement(dt);
@@ -192,7 +194,7 @@ void CharacterBehavior::UpdateStance() {
 
 // --- Frame step: animation ---------------------------------------------------------------
 
-void CharacterBehavior::Update() { UpdateAnimation(FrameDelta()); }
+void CharacterBehavior::Update() { UpdateAnimation(FrameDelta(*this)); }
 
 void CharacterBehavior::SetAnimatorBool(const char* name, bool value) {
   if (animator_ && animator_->HasParameter(name)) animator_->SetBool(name, value);

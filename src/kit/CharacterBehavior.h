@@ -69,7 +69,7 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   CharacterBehaviorParameters& Parameters() { return override_ ? *override_ : DefaultBehaviorParameters; }
   const CharacterBehaviorParameters& Parameters() const { return override_ ? *override_ : DefaultBehaviorParameters; }
   float JumpStartSpeed() const;
-  CharacterController2D* Controller() const { return controller_; }
+  CharacterController2D* Controller() const;
 
   // Input, once per frame.
   void SetHorizontalMove(float value);
@@ -120,9 +120,10 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   Routine GoThroughCo();
   void Arrive();
 
-  CharacterController2D* controller_ = nullptr;
-  SpriteRenderer* sprite_ = nullptr;
-  Animator* animator_ = nullptr;
+  // Siblings found at creation, as checked handles: any of them may be removed later.
+  Ref<CharacterController2D> controller_;
+  Ref<SpriteRenderer> sprite_;
+  Ref<Animator> animator_;
   Color initialColor_{};
   std::optional<CharacterBehaviorParameters> override_;
   float horizontalMove_ = 0;

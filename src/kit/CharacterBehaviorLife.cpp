@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/core/components/Animator.h"
 #include "engine/core/components/SpriteRenderer.h"
@@ -155,12 +156,13 @@ Routine CharacterBehavior::ShieldCo() {
 // the start, not from the previous change, so the whole lasts `seconds` at any frame
 // rate (waits end on frame boundaries, and per-wait rounding would add up).
 Routine CharacterBehavior::FlickerCo(float seconds, float interval, Color other) {
-  const double start = Engine::Current().time.timeAsDouble();
+  const Time& clock = scene().routines().time();  // the clock this routine's waits run on
+  const double start = clock.timeAsDouble();
   const int changes = std::max(1, static_cast<int>(seconds / interval + 0.5f));
   for (int i = 0; i < changes; ++i) {
     SetTint(i % 2 == 0 ? other : initialColor_);
     const double due = start + static_cast<double>(seconds) * (i + 1) / changes;
-    co_await WaitForSeconds(static_cast<float>(due - Engine::Current().time.timeAsDouble()));
+    co_await WaitForSeconds(static_cast<float>(due - clock.timeAsDouble()));
   }
   SetTint(initialColor_);
 }

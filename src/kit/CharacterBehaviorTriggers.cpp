@@ -80,7 +80,7 @@ Routine CharacterBehavior::GoThroughCo() {
   const Vec3 to{posXGoThrough, here.y - kSinkDepth, here.z};
   float fraction = 0;
   while (true) {
-    fraction = std::min(1.f, fraction + Engine::Current().time.deltaTime() / kSinkSeconds);
+    fraction = std::min(1.f, fraction + scene().engine().time.deltaTime() / kSinkSeconds);
     transform().SetPosition(from + (to - from) * fraction);
     if (fraction >= 1.f) break;
     co_await NextFrame();

@@ -54,7 +54,7 @@ void CharacterController2D::Teleport(Vec3 position) {
 void CharacterController2D::OnDisable() { state_.StandingOn.Reset(); }
 
 void CharacterController2D::FixedUpdate() {
-  if (!manual_) Step(Engine::Current().time.deltaTime());
+  if (!manual_) Step(scene().engine().time.deltaTime());
 }
 
 bool CharacterController2D::Cast(Vec2 origin, Vec2 dir, float length, ControllerHit& hit) const {

@@ -29,7 +29,7 @@ class CharacterShoot : public Behaviour {
   bool CanShoot() const;
   void Fire();
 
-  CharacterBehavior* character_ = nullptr;
+  Ref<CharacterBehavior> character_;  // the sibling found at creation
 };
 
 }  // namespace tr::kit

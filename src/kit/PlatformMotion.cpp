@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "kit/CharacterBehavior.h"
@@ -44,7 +45,11 @@ void PlatformMotion::FollowPath(float dt) {
   const float round = RoundLength();
   if (round <= 0) return;
   if (left > round) left = std::fmod(left, round);
-  for (size_t guard = 0; left > 0 && guard <= 2 * Points.size() + 1; ++guard) {
+  // Each pass reaches a point or stops between two; a whole round passes every point at
+  // most twice. The cap only guards against rounding that would keep a remainder alive.
+  const size_t cap = 2 * Points.size() + 2;
+  size_t passes = 0;
+  for (; left > 0 && passes < cap; ++passes) {
     if (pause_ > 0) {
       pause_ -= dt;
       return;
@@ -68,6 +73,11 @@ void PlatformMotion::FollowPath(float dt) {
       if (target_ == 0) stepDirection_ = 1;
       target_ = static_cast<size_t>(static_cast<int>(target_) + stepDirection_);
     }
+  }
+  if (left > 0 && !capLogged_) {
+    capLogged_ = true;
+    Log::Warning("PlatformMotion on \"" + gameObject().Path() + "\": a step gave up after " + std::to_string(cap) +
+                 " points with " + std::to_string(left) + " units still to go");
   }
 }
 

@@ -50,6 +50,7 @@ class PlatformMotion : public Behaviour {
   float standTime_ = 0;  // since the player first stood on it
   bool falling_ = false;
   float fallSpeed_ = 0;
+  bool capLogged_ = false;  // the path step gave up once already (logged once)
   PlayerLookup player_;
 };
 

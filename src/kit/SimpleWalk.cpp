@@ -17,6 +17,8 @@ void SimpleWalk::DeclareFields(FieldList<SimpleWalk>& f) {
   TR_FIELD(f, FlipSprite);
 }
 
+CharacterController2D* SimpleWalk::Controller() const { return controller_.Get(); }
+
 void SimpleWalk::Awake() {
   controller_ = GetComponent<CharacterController2D>();
   sprite_ = GetComponent<SpriteRenderer>();

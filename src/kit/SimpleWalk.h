@@ -27,7 +27,7 @@ class SimpleWalk : public Behaviour {
   static void DeclareFields(FieldList<SimpleWalk>& f);
 
   void TurnAround() { _direction.x = _direction.x < 0 ? 1.f : -1.f; }
-  CharacterController2D* Controller() const { return controller_; }
+  CharacterController2D* Controller() const;
 
   void Awake() override;
   void Update() override;
@@ -38,8 +38,8 @@ class SimpleWalk : public Behaviour {
  private:
   bool LedgeAhead() const;
 
-  CharacterController2D* controller_ = nullptr;
-  SpriteRenderer* sprite_ = nullptr;
+  Ref<CharacterController2D> controller_;  // siblings found at creation
+  Ref<SpriteRenderer> sprite_;
 };
 
 }  // namespace tr::kit

@@ -78,7 +78,7 @@ void RemapField(const FieldInfo& f, void* owner, const CopyMap& m) {
 }  // namespace
 
 static GameObject* CopyObject(const GameObject& original, const Vec3* position, const Vec3* rotation) {
-  Scene& scene = Engine::Current().scene();
+  Scene& scene = original.scene();  // a copy joins its original's scene
   scene.BeginBuild();
   CopyMap m;
   GameObject& root = CopyTree(scene, original, nullptr, m);
@@ -102,7 +102,16 @@ GameObject* Instantiate(const GameObject& original, Vec3 position, Vec3 rotation
 
 GameObject* Instantiate(const GameObject& original) { return CopyObject(original, nullptr, nullptr); }
 
-void Destroy(Object& target) { CurrentScene().Destroy(target); }
-void DestroyImmediate(Object& target) { CurrentScene().DestroyImmediate(target); }
+namespace {
+// An object is destroyed by the scene it lives in, whichever engine is running.
+Scene& SceneOf(Object& target) {
+  if (auto* go = dynamic_cast<GameObject*>(&target)) return go->scene();
+  if (auto* c = dynamic_cast<Component*>(&target)) return c->scene();
+  return CurrentScene();
+}
+}  // namespace
+
+void Destroy(Object& target) { SceneOf(target).Destroy(target); }
+void DestroyImmediate(Object& target) { SceneOf(target).DestroyImmediate(target); }
 
 }  // namespace tr

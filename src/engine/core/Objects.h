@@ -15,12 +15,12 @@ namespace tr {
 // Update. Null (with a log error) when the template is missing or malformed.
 GameObject* Instantiate(const TemplateRef& templ, Vec3 position, Vec3 rotation = {});
 GameObject* Instantiate(const TemplateRef& templ);  // at the template's own position
-// Copies an existing object (with its children), through the same field declarations.
-// Components of unregistered types are left out (logged).
+// Copies an existing object (with its children) into the original's scene, through the
+// same field declarations. Components of unregistered types are left out (logged).
 GameObject* Instantiate(const GameObject& original, Vec3 position, Vec3 rotation = {});
 GameObject* Instantiate(const GameObject& original);
 
-// Deferred to the end of the frame.
+// Deferred to the end of the frame (of the target's own scene).
 void Destroy(Object& target);
 inline void Destroy(Object* target) {
   if (target) Destroy(*target);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 
 namespace tr {
@@ -51,7 +51,7 @@ void Routine::await_suspend(Handle awaiting) {
 
 static void SetWait(Routine::Handle h, RoutineRecord::Wait w, double until) {
   RoutineRecord& r = RecordOf(h);
-  const Time& t = Engine::Current().time;
+  const Time& t = *r.clock;
   r.wait = w;
   r.until = until;
   // A wait begun between frames (a creation step at load) ends no sooner than the next frame.
@@ -59,10 +59,10 @@ static void SetWait(Routine::Handle h, RoutineRecord::Wait w, double until) {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  SetWait(h, RoutineRecord::Wait::GameTime, Engine::Current().time.timeAsDouble() + seconds);
+  SetWait(h, RoutineRecord::Wait::GameTime, RecordOf(h).clock->timeAsDouble() + seconds);
 }
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-  SetWait(h, RoutineRecord::Wait::Realtime, Engine::Current().time.unscaledTimeAsDouble() + seconds);
+  SetWait(h, RoutineRecord::Wait::Realtime, RecordOf(h).clock->unscaledTimeAsDouble() + seconds);
 }
 void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, RoutineRecord::Wait::Frame, 0); }
 void WaitUntil::await_suspend(Routine::Handle h) {
@@ -82,6 +82,7 @@ RoutineId RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   auto rec = std::make_unique<RoutineRecord>();
   rec->id = nextId_++;
   rec->owner = &owner;
+  rec->clock = &time_;
   h.promise().record = rec.get();
   rec->stack.push_back(h);
   RoutineRecord& r = *rec;

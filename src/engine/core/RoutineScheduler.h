@@ -19,6 +19,7 @@ struct RoutineRecord {
   enum class Wait { None, Frame, GameTime, Realtime, Until };
   uint64_t id = 0;
   Behaviour* owner = nullptr;
+  const Time* clock = nullptr;  // the scheduler's: what the routine's waits are measured on
   std::vector<Routine::Handle> stack;  // innermost awaited routine last
   Wait wait = Wait::None;
   double until = 0;

@@ -212,8 +212,10 @@ void Scene::AbandonBuild() {
 }
 
 void Scene::RunPendingStarts() {
-  // Starts may create objects whose Start must also run before the first Update.
-  for (int round = 0; round < 64 && !pendingStart_.empty(); ++round) {
+  // Starts may create objects whose Start must also run before the first Update; a chain
+  // that never ends is cut after kRounds rounds, and the rest wait for the next pass.
+  constexpr int kRounds = 64;
+  for (int round = 0; round < kRounds && !pendingStart_.empty(); ++round) {
     std::vector<Ref<Behaviour>> list;
     list.swap(pendingStart_);
     for (auto& ref : list) {
@@ -225,6 +227,10 @@ void Scene::RunPendingStarts() {
       b->Start();
     }
   }
+  if (!pendingStart_.empty())
+    Log::Warning("Start steps kept making objects with Start steps of their own: stopped after " +
+                 std::to_string(kRounds) + " rounds, " + std::to_string(pendingStart_.size()) +
+                 " wait for the next pass");
 }
 
 static bool Runs(const Behaviour* b) {
@@ -283,7 +289,10 @@ void Scene::DestroyImmediate(Object& target) {
 }
 
 void Scene::FlushDestroys() {
-  for (int round = 0; round < 64 && !destroyQueue_.empty(); ++round) {
+  // OnDestroy may destroy more; a chain that never ends is cut after kRounds rounds, and
+  // the rest go at the end of the next frame.
+  constexpr int kRounds = 64;
+  for (int round = 0; round < kRounds && !destroyQueue_.empty(); ++round) {
     std::vector<RefBase> list;
     list.swap(destroyQueue_);
     for (auto& ref : list) {
@@ -296,6 +305,9 @@ void Scene::FlushDestroys() {
       }
     }
   }
+  if (!destroyQueue_.empty())
+    Log::Warning("destroys kept destroying more: stopped after " + std::to_string(kRounds) + " rounds, " +
+                 std::to_string(destroyQueue_.size()) + " go at the end of the next frame");
   if (behavioursDirty_) {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->callIndex_ = i;

@@ -63,7 +63,7 @@ void CameraController::FixedUpdate() {
   const Vec3 here = transform().position();
   // Only a player at or right of the view's centre pulls the camera: it never scrolls back.
   if (wanted.x < here.x) return;
-  const Vec3 p = SmoothDamp(here, wanted, _currentVelocity, CameraSpeed, Engine::Current().time.deltaTime());
+  const Vec3 p = SmoothDamp(here, wanted, _currentVelocity, CameraSpeed, scene().engine().time.deltaTime());
   transform().SetPosition({p.x, here.y, p.z});
   _lastTargetPosition = player;
 }

@@ -22,7 +22,7 @@ void Finish::OnTriggerEnter2D(Collider2D& other) {
   const Vec3 to = from - Vec3{0, kLowering, 0};
   // A new lowering takes over from one still running, so the two never pull the flag apart.
   StopRoutine(lowering_);
-  lowering_ = StartRoutine(Slide(kLoweringSeconds, [moved, from, to](float t) {
+  lowering_ = StartRoutine(Slide(scene().engine().time, kLoweringSeconds, [moved, from, to](float t) {
     if (!moved) return false;
     moved->SetPosition(Blend(from, to, t));
     return true;

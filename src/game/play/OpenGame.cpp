@@ -38,7 +38,7 @@ Routine OpenGame::SlideAway(Ref<ui::RectTransform> half, float distance) {
   if (!half) return {};
   const Vec2 from = half->anchoredPosition;
   const Vec2 to = from + Vec2{0, distance};
-  return Slide(_time, [half, from, to](float t) {
+  return Slide(scene().engine().time, _time, [half, from, to](float t) {
     if (!half) return false;
     half->anchoredPosition = Blend(from, to, t);
     return true;

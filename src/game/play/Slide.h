@@ -7,12 +7,17 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vec.h"
 
+namespace tr {
+class Time;
+}
+
 namespace tr::game {
 
-// Runs `at(fraction)` once a frame, the first time at once, until the fraction reaches 1.
-// `at` returns false when what it moves is gone, which ends the slide. A slide of 0 or
-// fewer seconds lands at once.
-Routine Slide(float seconds, std::function<bool(float)> at);
+// Runs `at(fraction)` once a frame, the first time at once, until the fraction reaches 1,
+// reading the frame time of `clock` (the clock of the scene whose routine it is). `at`
+// returns false when what it moves is gone, which ends the slide. A slide of 0 or fewer
+// seconds lands at once.
+Routine Slide(const Time& clock, float seconds, std::function<bool(float)> at);
 
 inline Vec3 Blend(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline Vec2 Blend(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }

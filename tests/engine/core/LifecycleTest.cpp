@@ -141,5 +141,47 @@ TEST_F(LifecycleTest, ADisabledBehaviourAwakesButGetsNoStepsUntilEnabled) {
   EXPECT_EQ(Journal(), (Steps{"D.OnDisable"}));
 }
 
+// A Start that makes the next link of a chain, and an OnDestroy that destroys it: chains
+// longer than the frame loop follows in one pass are cut, told in the log, and go on in
+// the next pass; nothing is lost.
+class StartChain : public Behaviour {
+ public:
+  static inline int started = 0;
+  int left = 0;
+  void Start() override {
+    ++started;
+    if (left > 0) scene().CreateObject("link").AddComponent<StartChain>().left = left - 1;
+  }
+};
+class DestroyChain : public Behaviour {
+ public:
+  Ref<GameObject> next;
+  void OnDestroy() override {
+    if (next) Destroy(*next);
+  }
+};
+
+TEST_F(LifecycleTest, ChainsTooLongForOnePassAreCutToldAndFinishedLater) {
+  constexpr int kLinks = 100;  // more than the 64 rounds a pass follows
+  StartChain::started = 0;
+  scene().CreateObject("first").AddComponent<StartChain>().left = kLinks - 1;
+  scene().RunPendingStarts();
+  EXPECT_EQ(StartChain::started, 64);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Start steps kept making objects")) << "the cut is told";
+  runner.Frame();
+  EXPECT_EQ(StartChain::started, kLinks) << "the rest started in the next passes";
+
+  std::vector<Ref<GameObject>> links;
+  for (int i = 0; i < kLinks; ++i) links.emplace_back(&scene().CreateObject("d"));
+  for (int i = 0; i + 1 < kLinks; ++i) links[i]->AddComponent<DestroyChain>().next = links[i + 1];
+  Destroy(*links[0]);
+  runner.Frame();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "destroys kept destroying more"));
+  EXPECT_FALSE(links[63]) << "64 rounds went at the frame's end";
+  EXPECT_TRUE(links[kLinks - 1]);
+  runner.Frame();
+  for (const auto& link : links) EXPECT_FALSE(link) << "the rest went at the next frame's end";
+}
+
 }  // namespace
 }  // namespace tr::test

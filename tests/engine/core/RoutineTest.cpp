@@ -54,6 +54,15 @@ TEST_F(RoutineTest, GameTimeWaitsTakeTheirTimeAndStandStillAtScaleZero) {
   EXPECT_EQ(FramesUntilLogged(100), 30);
 }
 
+TEST_F(RoutineTest, WaitsRunOnTheClockOfTheirOwnSceneWhicheverEngineIsCurrent) {
+  runner.Frame();
+  Engine later;  // newer, so current, and far ahead in time
+  Runner(later).RunFrames(600);
+  ASSERT_EQ(&Engine::Current(), &later);
+  owner.StartRoutine(Wait(1.0f, "own clock"));  // started from outside the owner's frames
+  EXPECT_EQ(FramesUntilLogged(200), 60);
+}
+
 TEST_F(RoutineTest, HalfSpeedDoublesTheFrames) {
   engine.time.SetTimeScale(0.5f);
   owner.StartRoutine(Wait(1.0f, "x"));

@@ -136,7 +136,7 @@ void Animator::Update() {
     clipTime_ = 0;
     finished_ = false;
   } else {
-    clipTime_ += Engine::Current().time.deltaTime() * speed;
+    clipTime_ += scene().engine().time.deltaTime() * speed;
   }
   if (clip_ < 0 || static_cast<size_t>(clip_) >= clipFrames.size()) return;
   const std::vector<std::string> frames = SplitFrames(clipFrames[clip_]);

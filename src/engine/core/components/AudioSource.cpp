@@ -14,15 +14,15 @@ void AudioSource::DeclareFields(FieldList<AudioSource>& f) {
   TR_FIELD(f, playOnAwake);
 }
 
-static std::string Resolved(const std::string& path) {
-  auto p = Engine::Current().resources.Resolve(path);
+static std::string Resolved(const Engine& engine, const std::string& path) {
+  auto p = engine.resources.Resolve(path);
   return p ? p->string() : std::string();
 }
 
 void AudioSource::Play() {
   if (clip.empty()) return;
-  AudioDevice& audio = Engine::Current().audio();
-  const std::string path = Resolved(clip);
+  AudioDevice& audio = scene().engine().audio();
+  const std::string path = Resolved(scene().engine(), clip);
   if (path.empty()) return;
   if (loop) {
     audio.PlayMusic(path, volume);
@@ -34,21 +34,21 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-  if (loop && playing_) Engine::Current().audio().StopMusic();
+  if (loop && playing_) scene().engine().audio().StopMusic();
   playing_ = false;
 }
 
 void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
   if (mute || clipPath.empty()) return;
-  const std::string path = Resolved(clipPath);
+  const std::string path = Resolved(scene().engine(), clipPath);
   if (path.empty()) return;
-  AudioDevice& audio = Engine::Current().audio();
+  AudioDevice& audio = scene().engine().audio();
   audio.PlayOnce(audio.LoadClip(path), -1, volume * volumeScale);
 }
 
 void AudioSource::SetMute(bool m) {
   mute = m;
-  if (loop && playing_) Engine::Current().audio().SetChannelMuted(-1, m);
+  if (loop && playing_) scene().engine().audio().SetChannelMuted(-1, m);
 }
 
 void AudioSource::OnEnable() {

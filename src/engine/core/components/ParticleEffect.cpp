@@ -25,7 +25,7 @@ void ParticleEffect::Start() {
 
 void ParticleEffect::Update() {
   if (!playing_) return;
-  elapsed_ += Engine::Current().time.deltaTime();
+  elapsed_ += scene().engine().time.deltaTime();
   if (elapsed_ >= duration) {
     if (loop && duration > 0) elapsed_ -= duration * static_cast<float>(static_cast<int>(elapsed_ / duration));
     else playing_ = false;
