@@ -12,8 +12,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
 #include "game/GameNames.h"

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/EngineSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace {

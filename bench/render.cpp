@@ -7,6 +7,8 @@
 
 #include "app/frontend/SdlRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
+#include "engine/core/Scene.h"
 #include "engine/core/components/Camera.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/core/components/SpriteRenderer.h"

@@ -10,13 +10,16 @@
 
 #include "FuzzSupport.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
-#include "game/GameNames.h"
 #include "game/GameManager.h"
+#include "game/GameNames.h"
 #include "game/level/LevelLoad.h"
 #include "game/level/SpawnObserver.h"
 

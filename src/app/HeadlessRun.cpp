@@ -5,9 +5,13 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameNames.h"
 

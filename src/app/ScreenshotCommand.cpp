@@ -10,6 +10,7 @@
 #include "app/PlaySetup.h"
 #include "app/frontend/Screenshot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/input/Input.h"
 
 namespace tr::app {

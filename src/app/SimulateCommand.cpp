@@ -7,7 +7,9 @@
 #include "app/PlayReport.h"
 #include "app/PlaySetup.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/Runner.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 
 namespace tr::app {

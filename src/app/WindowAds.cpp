@@ -29,7 +29,7 @@ struct WindowAds::Impl {
 };
 
 WindowAds::WindowAds(Engine& engine)
-    : impl_(std::make_unique<Impl>(engine, game::ServiceSettings::Load(engine.resources).simulatedAds)) {}
+    : impl_(std::make_unique<Impl>(engine, game::ServiceSettings::Load(engine.resources()).simulatedAds)) {}
 
 WindowAds::~WindowAds() = default;
 

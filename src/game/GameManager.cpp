@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/play/LevelManager.h"
 #include "game/play/UIManager.h"

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 
 namespace tr::kit {
 
@@ -75,7 +77,7 @@ void AudioManager::PlayOn(CHANNEL channel, const std::string& clip) {
   }
   auto it = clips_.find(clip);
   if (it == clips_.end()) {
-    const auto path = engine.resources.Resolve(clip);
+    const auto path = engine.resources().Resolve(clip);
     it = clips_.emplace(clip, path ? device.LoadClip(path->string()) : ClipId{}).first;
   }
   if (it->second) device.PlayOnce(it->second, channel, volume);
@@ -84,7 +86,7 @@ void AudioManager::PlayOn(CHANNEL channel, const std::string& clip) {
 void AudioManager::PlayMusicTrack(const std::string& track) {
   if (duplicate_ || track.empty()) return;
   Engine& engine = scene().engine();
-  const auto path = engine.resources.Resolve(track);
+  const auto path = engine.resources().Resolve(track);
   if (!path) return;
   engine.audio().PlayMusic(path->string(), musicVolume);
   // A new track keeps the music channel's mute state.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"

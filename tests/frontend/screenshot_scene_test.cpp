@@ -9,6 +9,7 @@
 
 #include "app/frontend/Screenshot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "support/common/TempFolder.h"
 
 namespace tr::frontend {

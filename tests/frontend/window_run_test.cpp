@@ -12,6 +12,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/SystemServices.h"
 #include "support/common/TempFolder.h"
 

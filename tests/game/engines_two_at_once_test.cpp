@@ -11,6 +11,7 @@
 #include "engine/ads/MobileAds.h"
 #include "engine/ads/SimulatedAdProvider.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
 #include "engine/core/Scene.h"

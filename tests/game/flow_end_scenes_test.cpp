@@ -1,6 +1,7 @@
 // The end scenes' count-downs and the scene-level door: when each acts, and that the
 // game-over and win ones clear the scene and load their end scene.
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "game/play/ButtonTimer.h"

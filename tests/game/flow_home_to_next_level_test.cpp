@@ -3,6 +3,8 @@
 // level 2 starting with level 2 unlocked and level 1's stars saved.
 #include <filesystem>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +28,7 @@ class FlowTest : public HudScene {
   void ShipLevels(int n) {
     levels_.reset();
     levels_.emplace(n);
-    engine_.resources.SetAssetFolder(levels_->path());
+    engine_.resources().SetAssetFolder(levels_->path());
   }
   // A shown button bound to `method`, as the player would find it on the HUD.
   bool ButtonShown(const std::string& method) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/BackKey.h"
 #include "game/progress/PrefKeys.h"

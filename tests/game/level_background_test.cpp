@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/EngineSettings.h"
 #include "engine/core/Runner.h"
+#include "engine/core/Scene.h"
 #include "engine/core/components/Camera.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "engine/core/headless/NullRenderer.h"

@@ -1,6 +1,7 @@
 // The level loader's creation step, the map build under its object and LoadMap again.
 #include "engine/core/Objects.h"
 #include "engine/core/Runner.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "kit/Trap.h"

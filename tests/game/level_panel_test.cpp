@@ -2,6 +2,9 @@
 // and levels whose map does not ship.
 #include <optional>
 
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/HomeManager.h"
@@ -20,7 +23,7 @@ class LevelPanelTest : public HomeScene {
   void ShipLevels(int n) {
     levels_.reset();
     levels_.emplace(n);
-    engine_.resources.SetAssetFolder(levels_->path());
+    engine_.resources().SetAssetFolder(levels_->path());
     ASSERT_TRUE(engine_.scenes().LoadSceneNow("Home"));
   }
   // Opens the panel as the play button does; its start step runs on the next frame.

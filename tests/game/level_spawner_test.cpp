@@ -1,6 +1,7 @@
 // The spawner's walk through the real "Game" scene and its templates.
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/core/TemplateStore.h"
 #include "engine/core/components/Camera.h"
 #include "game/play/LevelManager.h"

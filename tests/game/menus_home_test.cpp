@@ -1,5 +1,8 @@
 // The home screen: the sound switch, the outbound links, quitting, the click sound, and a
 // scripted tap from the play button to level 1.
+#include "engine/core/EngineSettings.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/components/AudioSource.h"
 #include "engine/core/headless/SilentAudioDevice.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,6 @@
 // The player bounds: the left edge follows the camera's view, the other edges are the
 // view box taken at the start.
+#include "engine/core/Scene.h"
 #include "engine/core/components/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/play/PlayerBounds.h"

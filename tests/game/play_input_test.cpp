@@ -1,4 +1,5 @@
 // The input mapping of the Game scene: the fire button works in the flower form only.
+#include "engine/core/Scene.h"
 #include "support/game/PlayWorld.h"
 
 namespace tr::game::testing {

@@ -1,6 +1,7 @@
 // Water and surface volumes acting on character controllers through their triggers.
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/level/SurfaceModifier.h"
 #include "game/level/Water.h"

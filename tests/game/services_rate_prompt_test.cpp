@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
+#include "engine/core/Scene.h"
 #include "engine/core/headless/MemoryPrefStore.h"
 #include "engine/core/headless/RecordingSystemServices.h"
 #include "game/services/RatePrompt.h"

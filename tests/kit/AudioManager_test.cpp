@@ -1,5 +1,8 @@
 // The sound board: one instance across scene loads, the four channels' mute switches,
 // and which clip each sound asks for on which channel.
+#include "engine/core/EngineSettings.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "kit/AudioManager.h"
 
 #include <gtest/gtest.h>

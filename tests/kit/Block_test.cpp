@@ -1,4 +1,5 @@
 // Blocks hit from below: items come out once, the used look, breaking for a grown player.
+#include "engine/core/Scene.h"
 #include "kit/Block.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Button zones: the character's state while inside, and the bound action.
+#include "engine/core/Scene.h"
 #include "kit/ButtonActivated.h"
 
 #include <gtest/gtest.h>

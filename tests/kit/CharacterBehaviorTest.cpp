@@ -1,6 +1,7 @@
 // The player character in a small level: jumps, speeds, death and respawn, damage, traps,
 // obstacles, forms, the hidden-area passage and physics volumes.
 #include "engine/core/LayerTable.h"
+#include "engine/core/Scene.h"
 #include "kit/CharacterBehavior.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // A dead body sinking out of the level.
+#include "engine/core/Scene.h"
 #include "kit/FallDown.h"
 
 #include <gtest/gtest.h>

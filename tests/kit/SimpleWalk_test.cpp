@@ -1,4 +1,5 @@
 // The walker: turning at walls and ledges, stopping when switched off.
+#include "engine/core/Scene.h"
 #include "kit/SimpleWalk.h"
 
 #include <gtest/gtest.h>

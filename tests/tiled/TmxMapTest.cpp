@@ -4,6 +4,7 @@
 
 #include "TiledTestSupport.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"

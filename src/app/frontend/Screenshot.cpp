@@ -2,7 +2,10 @@
 
 #include "app/frontend/SdlRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIComponents.h"
 
@@ -12,7 +15,7 @@ ScreenshotResult TakeScreenshot(Engine& engine, const ScreenshotRequest& req) {
   ScreenshotResult result;
   ui::RegisterUIComponents();
   std::unique_ptr<SdlRenderer> renderer =
-      SdlRenderer::Offscreen(req.width, req.height, FindFont(engine.resources.assetFolder().string()));
+      SdlRenderer::Offscreen(req.width, req.height, FindFont(engine.resources().assetFolder().string()));
   if (!renderer) {
     result.error = "cannot create a " + std::to_string(req.width) + "x" + std::to_string(req.height) +
                    " offscreen renderer";

@@ -2,6 +2,7 @@
 
 #include "engine/ads/MobileAds.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 
 namespace tr::ads {
 

@@ -6,6 +6,8 @@
 #include "engine/ads/AdUI.h"
 #include "engine/ads/MainThreadQueue.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/EngineSettings.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SpriteAtlases.h"
@@ -43,9 +45,12 @@ detail::EngineSlotValue& detail::EngineSlotOf(Engine& engine, const void* key, M
   return *values.back().second;
 }
 
-Engine::Engine(EngineSettings settings)
+Engine::Engine() : Engine(EngineSettings{}) {}
+
+Engine::Engine(const EngineSettings& settings)
     : random(settings.seed),
-      resources(settings.assetFolder.empty() ? Resources::FindAssetFolder() : settings.assetFolder),
+      resources_(std::make_unique<Resources>(settings.assetFolder.empty() ? Resources::FindAssetFolder()
+                                                                         : settings.assetFolder)),
       ownRenderer_(std::make_unique<NullRenderer>()),
       ownAudio_(std::make_unique<SilentAudioDevice>()),
       ownPrefs_(std::make_unique<MemoryPrefStore>()),
@@ -62,7 +67,7 @@ Engine::Engine(EngineSettings settings)
   RegisterCoreComponents();
   time.SetFixedDeltaTime(settings.fixedDeltaTime);
   templates_ = std::make_unique<TemplateStore>(*this);
-  sprites_ = std::make_unique<SpriteAtlases>(resources);
+  sprites_ = std::make_unique<SpriteAtlases>(*resources_);
   scene_ = std::make_unique<Scene>(*this);
   sceneManager_ = std::make_unique<SceneManager>(*this);
 }

@@ -16,15 +16,13 @@
 // The platform back ends default to the headless ones (NullRenderer, SilentAudioDevice,
 // RecordingSystemServices, MemoryPrefStore); the window front end and the command line
 // replace them with Set...() before loading the first scene.
-#include <cstdint>
-#include <filesystem>
+//
+// Included widely, so it names the services it hands out without including them: include
+// Scene.h, SceneManager.h, Resources.h, EngineSettings.h where they are used.
 #include <memory>
 
 #include "engine/core/EngineSlot.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace tr {
@@ -35,16 +33,15 @@ class PreferenceStore;
 class SystemServices;
 class TemplateStore;
 class SpriteAtlases;
-
-struct EngineSettings {
-  std::filesystem::path assetFolder;  // empty: Resources::FindAssetFolder()
-  uint64_t seed = 1;
-  float fixedDeltaTime = 0.02f;
-};
+class Resources;
+class Scene;
+class SceneManager;
+struct EngineSettings;
 
 class Engine {
  public:
-  explicit Engine(EngineSettings settings = {});
+  Engine();  // the default settings (EngineSettings.h)
+  explicit Engine(const EngineSettings& settings);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -68,8 +65,9 @@ class Engine {
 
   Time time;
   Random random;
-  Resources resources;
 
+  Resources& resources() { return *resources_; }
+  const Resources& resources() const { return *resources_; }
   Scene& scene() { return *scene_; }
   SceneManager& scenes() { return *sceneManager_; }
   TemplateStore& templates() { return *templates_; }
@@ -99,6 +97,7 @@ class Engine {
   // The live engines, oldest to newest.
   Engine* older_ = nullptr;
   Engine* newer_ = nullptr;
+  std::unique_ptr<Resources> resources_;
   std::unique_ptr<Renderer> ownRenderer_;
   std::unique_ptr<AudioDevice> ownAudio_;
   std::unique_ptr<PreferenceStore> ownPrefs_;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace tr {
 

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace tr {
@@ -33,7 +35,7 @@ static std::shared_ptr<json> ReadSceneFile(Engine& engine, const std::string& na
     Fail(error, "scene name \"" + name + "\" is not allowed (scene names stay inside assets/scenes)");
     return nullptr;
   }
-  auto text = engine.resources.ReadFile("scenes/" + name + ".json");
+  auto text = engine.resources().ReadFile("scenes/" + name + ".json");
   if (!text) {
     Fail(error, "no scene \"" + name + "\" (assets/scenes/" + name + ".json)");
     return nullptr;
@@ -58,7 +60,7 @@ static std::shared_ptr<json> ReadSceneFile(Engine& engine, const std::string& na
 
 static bool SceneFileExists(Engine& engine, const std::string& name) {
   if (name.empty() || !Resources::IsSafeRelativePath(name)) return false;
-  auto p = engine.resources.Resolve("scenes/" + name + ".json");
+  auto p = engine.resources().Resolve("scenes/" + name + ".json");
   std::error_code ec;
   return p && std::filesystem::is_regular_file(*p, ec);
 }
@@ -209,7 +211,7 @@ const std::string& SceneManager::activeSceneName() const { return engine_.scene(
 int SceneManager::activeSceneBuildIndex() const { return engine_.scene().buildIndex(); }
 
 static void ReadBuildList(Engine& engine, std::vector<std::string>& out) {
-  auto text = engine.resources.ReadFile("scenes/build.json");
+  auto text = engine.resources().ReadFile("scenes/build.json");
   if (!text) {
     Log::Warning("no scene build list (assets/scenes/build.json): build indices are unavailable");
     return;

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TemplateRef.h"
 
 namespace tr {
@@ -42,7 +44,7 @@ const TemplateStore::Entry* TemplateStore::Get(const std::string& name, std::str
     Fail(error, "template name \"" + name + "\" is not allowed (names stay inside assets/templates)");
     return nullptr;
   }
-  auto text = engine_.resources.ReadFile("templates/" + name + ".json");
+  auto text = engine_.resources().ReadFile("templates/" + name + ".json");
   if (!text) {
     Fail(error, "no template \"" + name + "\" (assets/templates/" + name + ".json)");
     return nullptr;

@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SpriteAtlases.h"
+#include "engine/core/Transform.h"
 #include "engine/core/components/Camera.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/core/components/SpriteRenderer.h"
@@ -100,7 +104,7 @@ void RenderSystem::DrawMesh(Renderer& r, const MeshRenderer& m, const Projection
   if (m.indices.empty()) return;
   TextureId texture;
   if (!m.texture.empty()) {
-    auto path = scene_->engine().resources.Resolve(m.texture);
+    auto path = scene_->engine().resources().Resolve(m.texture);
     if (!path) return;  // refused path, logged by Resolve
     TextureInfo tex = Texture(r, path->string());
     if (!tex.texture) return;

@@ -1,6 +1,8 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Renderer.h"
 #include "engine/ui/Button.h"

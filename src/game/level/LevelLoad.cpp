@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Resources.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/PreferenceStore.h"
@@ -125,10 +126,10 @@ void LevelLoad::Awake() {
     mapLabel_ = external->label;
   } else {
     mapLabel_ = "Level" + std::to_string(levelIndex);
-    Map_ = engine.resources.LoadText(mapLabel_).value_or(std::string());
-    tilesetFolder_ = engine.resources.Resolve("Resources/" + MapsPath).value_or(std::filesystem::path());
+    Map_ = engine.resources().LoadText(mapLabel_).value_or(std::string());
+    tilesetFolder_ = engine.resources().Resolve("Resources/" + MapsPath).value_or(std::filesystem::path());
     // A shipped map may reach anything in the asset folder, nothing outside it.
-    resourceRoot_ = engine.resources.assetFolder();
+    resourceRoot_ = engine.resources().assetFolder();
   }
   LoadMap();
 }
@@ -140,7 +141,7 @@ void LevelLoad::LoadMap() {
   options.resourceFolder = tilesetFolder_;
   options.projectRoot = resourceRoot_;
   options.fileName = mapLabel_;
-  options.assetFolder = scene().engine().resources.assetFolder();
+  options.assetFolder = scene().engine().resources().assetFolder();
   options.material = defaultMaterial;
   options.sortingOrder = sortingOrder;
   tiled::TmxLoaderSettings& c = options.colliders;

@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/level/SpawnObserver.h"
 

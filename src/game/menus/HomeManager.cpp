@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SystemServices.h"
 #include "engine/ui/Text.h"

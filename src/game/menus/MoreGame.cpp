@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/SystemServices.h"
 #include "game/services/ServiceSettings.h"
 
@@ -19,7 +20,7 @@ void MoreGame::DeclareFields(FieldList<MoreGame>& f) {
 // Read at the tap: the addresses are looked up only when a player asks for one.
 void MoreGame::Open(const char* which) {
   Engine& engine = scene().engine();
-  ServiceSettings s = ServiceSettings::Load(engine.resources);
+  ServiceSettings s = ServiceSettings::Load(engine.resources());
   const std::string key = which;
   const std::string& url = key == "moreGames" ? s.moreGamesUrl : key == "privacy" ? s.privacyUrl : s.storePageUrl;
   if (url.empty()) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "game/GameNames.h"
 #include "game/play/GameEnd.h"

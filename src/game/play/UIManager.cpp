@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -172,7 +174,7 @@ void UIManager::NextLevel() {
 }
 
 bool UIManager::HasMap(int level) const {
-  return level >= 1 && level <= ShippedLevels::Count(scene().engine().resources);
+  return level >= 1 && level <= ShippedLevels::Count(scene().engine().resources());
 }
 
 void UIManager::Back() { LoadSceneUnpaused(kHomeScene); }

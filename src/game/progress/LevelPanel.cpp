@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,7 +43,7 @@ void LevelPanel::Start() {
   PreferenceStore& prefs = scene().engine().prefs();
   // A fresh installation has level 1 open.
   if (prefs.GetInt(PrefKeys::Level, PrefDefaults::Level) == 0) prefs.SetInt(PrefKeys::Level, 1);
-  shippedLevels_ = ShippedLevels::Count(scene().engine().resources);
+  shippedLevels_ = ShippedLevels::Count(scene().engine().resources());
   panelIndex = std::clamp(panelIndex, 0, lastPage());
   LoadLevelInfo();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "game/services/ServiceSettings.h"
 
 namespace tr::game {
@@ -15,7 +16,7 @@ void AdmobBanner::Awake() { RequestBanner(); }
 
 void AdmobBanner::RequestBanner() {
   scene().System<ads::AdDispatchSystem>();
-  ServiceSettings s = ServiceSettings::Load(scene().engine().resources);
+  ServiceSettings s = ServiceSettings::Load(scene().engine().resources());
   bannerView = ads::MobileAds::Of(scene().engine()).CreateBanner(s.bannerUnitId, ads::AdSize::Banner(), ads::AdPosition::Top);
   ads::BannerView& b = *bannerView;
   subscriptions_.push_back(b.OnAdLoaded.Subscribe([] { Log::Info("HandleAdLoaded event received"); }));

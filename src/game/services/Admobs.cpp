@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "game/services/RewardGrant.h"
 #include "game/services/ServiceSettings.h"
 
@@ -23,7 +24,7 @@ void Admobs::EnsureSetUp() {
   if (setUp_) return;
   setUp_ = true;
   scene().System<ads::AdDispatchSystem>();
-  ServiceSettings s = ServiceSettings::Load(scene().engine().resources);
+  ServiceSettings s = ServiceSettings::Load(scene().engine().resources());
   interstitialUnitId_ = s.interstitialUnitId;
   rewardedVideoUnitId_ = s.rewardedVideoUnitId;
   ads::AdProvider& sdk = ads::MobileAds::Of(scene().engine());

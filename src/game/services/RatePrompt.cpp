@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SystemServices.h"
 #include "game/services/ServiceSettings.h"
@@ -31,7 +32,7 @@ bool RatePrompt::ShouldAsk(const PreferenceStore& prefs, const Conditions& c) {
 }
 
 void RatePrompt::Start() {
-  ServiceSettings s = ServiceSettings::Load(scene().engine().resources);
+  ServiceSettings s = ServiceSettings::Load(scene().engine().resources());
   conditions_ = {s.ratePrompt.minEvents, s.ratePrompt.minLaunches, s.ratePrompt.remindAfterEvents};
   rateUrl_ = s.ratePrompt.rateUrl;
   if (GameObject* p = panel.Get()) p->SetActive(ShouldAsk(scene().engine().prefs(), conditions_));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EngineSettings.h"
 
 namespace tr::test {
 

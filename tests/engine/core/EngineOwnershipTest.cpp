@@ -10,6 +10,7 @@
 #include "CoreTestSupport.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EngineLocal.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/EngineSlot.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Objects.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
 
 namespace tr::test {
 namespace {

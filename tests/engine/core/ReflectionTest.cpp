@@ -6,6 +6,7 @@
 #include "engine/core/Dump.h"
 #include "engine/core/Json.h"
 #include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 
 namespace tr::test {
 namespace {

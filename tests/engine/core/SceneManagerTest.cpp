@@ -3,6 +3,7 @@
 
 #include "CoreTestSupport.h"
 #include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/headless/MemoryPrefStore.h"
 
 namespace tr::test {

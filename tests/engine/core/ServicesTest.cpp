@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SpriteAtlases.h"
 #include "engine/core/components/Animator.h"
 #include "engine/core/components/AudioSource.h"
@@ -19,13 +21,13 @@ class ServicesTest : public ::testing::Test, public EngineFixture {};
 TEST_F(ServicesTest, ResourcesStayInsideTheAssetFolder) {
   assets.Write("Resources/Level3.tmx", "<map/>");
   assets.Write("Resources/Note.txt", "hi");
-  EXPECT_EQ(engine.resources.LoadText("Level3"), "<map/>");
-  EXPECT_EQ(engine.resources.LoadText("Note"), "hi");
-  EXPECT_FALSE(engine.resources.LoadText("Level4"));
+  EXPECT_EQ(engine.resources().LoadText("Level3"), "<map/>");
+  EXPECT_EQ(engine.resources().LoadText("Note"), "hi");
+  EXPECT_FALSE(engine.resources().LoadText("Level4"));
   for (const char* bad : {"../secret", "/etc/passwd", "Maps/../../x", "", "a\\..\\b", "..\\x"}) {
     EXPECT_FALSE(Resources::IsSafeRelativePath(bad)) << bad;
-    EXPECT_FALSE(engine.resources.LoadText(bad)) << bad;
-    EXPECT_FALSE(engine.resources.Resolve(bad)) << bad;
+    EXPECT_FALSE(engine.resources().LoadText(bad)) << bad;
+    EXPECT_FALSE(engine.resources().Resolve(bad)) << bad;
   }
   for (const char* good : {"Level1", "Maps/Tileset_1.png", "a..b"}) EXPECT_TRUE(Resources::IsSafeRelativePath(good)) << good;
 }

@@ -4,7 +4,12 @@
 
 #include "RecordingRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/core/components/Camera.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/core/components/SpriteRenderer.h"
@@ -128,7 +133,7 @@ TEST_F(RenderSystemTest, AMeshIsOneCallWithOnlyItsVisibleTriangles) {
   EXPECT_EQ(calls[0].indices, (std::vector<int>{0, 1, 2, 0, 2, 3}));
   EXPECT_EQ(calls[0].vertices[0].g, 255);
   EXPECT_EQ(calls[0].vertices[0].r, 0);
-  EXPECT_EQ(r.loaded[calls[0].texture.id - 1], (engine.resources.assetFolder() / "tiles.png").string());
+  EXPECT_EQ(r.loaded[calls[0].texture.id - 1], (engine.resources().assetFolder() / "tiles.png").string());
 
   m.indices.push_back(99);  // malformed: not drawn (and reported once)
   EXPECT_EQ(Draw().size(), 1u);

@@ -4,6 +4,8 @@
 
 #include "RecordingRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
+#include "engine/core/Scene.h"
 #include "engine/input/TouchLayout.h"
 #include "engine/render/RenderSystem.h"
 #include "support/common/TestPaths.h"

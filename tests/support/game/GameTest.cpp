@@ -1,5 +1,7 @@
 #include "support/game/GameTest.h"
 
+#include "engine/core/EngineSettings.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"

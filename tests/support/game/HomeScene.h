@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/headless/RecordingSystemServices.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"

@@ -1,3 +1,4 @@
+#include "engine/core/Scene.h"
 #include "support/game/HudScene.h"
 
 #include <cmath>

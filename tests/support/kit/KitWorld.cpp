@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/EngineSettings.h"
 #include "engine/core/LayerTable.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/AudioDevice.h"
 
 namespace tr {
@@ -15,7 +17,7 @@ void AudioSource::DeclareFields(FieldList<AudioSource>& f) {
 }
 
 static std::string Resolved(const Engine& engine, const std::string& path) {
-  auto p = engine.resources.Resolve(path);
+  auto p = engine.resources().Resolve(path);
   return p ? p->string() : std::string();
 }
 
