@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/Runner.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -18,6 +20,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
 #include "game/GameManager.h"
+#include "game/GameNames.h"
 #include "game/play/CameraController.h"
 #include "game/play/LevelManager.h"
 #include "game/play/UIManager.h"
@@ -57,8 +60,9 @@ Play PlayLevel1(int fps) {
   settings.assetFolder = tr::test::SourceAssets();
   Engine engine(settings);
   RegisterGameComponents();
+  RegisterGameNames(engine);
   VirtualInput input;
-  Input::Use useInput(input);
+  Input::Use useInput(engine, input);
   Runner runner(engine);
   engine.prefs().SetInt("CurrentLevel", 1);
   std::string why;

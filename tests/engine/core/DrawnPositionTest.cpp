@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "CoreTestSupport.h"
+#include "engine/core/EngineSettings.h"
+#include "engine/core/Scene.h"
 
 namespace tr::test {
 namespace {
