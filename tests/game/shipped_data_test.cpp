@@ -12,11 +12,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/TemplateStore.h"
 #include "game/GameComponents.h"
+#include "game/GameNames.h"
 #include "support/common/TestPaths.h"
 
 namespace tr::game {
@@ -54,6 +56,7 @@ EngineSettings ShippedAssets() {
 TEST(ShippedData, EveryComponentTypeItNamesIsRegistered) {
   Engine engine(ShippedAssets());
   RegisterGameComponents();
+  RegisterGameNames(engine);
   struct File {
     std::string path;
     std::set<std::string> types;
@@ -79,6 +82,7 @@ TEST(ShippedData, EveryComponentTypeItNamesIsRegistered) {
 TEST(ShippedData, EveryTemplateBuilds) {
   Engine engine(ShippedAssets());
   RegisterGameComponents();
+  RegisterGameNames(engine);
   LogCapture quiet;
   for (const std::string& name : Names("templates")) {
     std::string error;
@@ -92,6 +96,7 @@ TEST(ShippedData, EverySceneOfTheBuildLoads) {
   for (const json& scene : build.at("scenes")) {
     Engine engine(ShippedAssets());
     RegisterGameComponents();
+  RegisterGameNames(engine);
     LogCapture quiet;
     std::string why;
     EXPECT_TRUE(engine.scenes().LoadSceneNow(scene.get<std::string>(), &why)) << scene << ": " << why;
