@@ -16,10 +16,10 @@ using nlohmann::json;
 
 class CheckMapTest : public ::testing::Test {
  protected:
-  // Writes the map next to a copy of the tileset, as a designer's folder holds them.
+  // Writes the map next to a copy of the tileset, as a designer's folder holds them, in a
+  // folder of this test's own (tests run side by side).
   fs::path Write(const std::string& text) {
-    fs::path dir = fs::path(::testing::TempDir()) / "level_checkmap";
-    fs::create_directories(dir);
+    const fs::path& dir = folder_.path();
     fs::copy_file(SourceAssets() / "Resources/Maps/Tileset_1.png", dir / "Tileset_1.png", fs::copy_options::overwrite_existing);
     fs::path file = dir / "mine.tmx";
     std::ofstream(file) << text;
@@ -35,6 +35,7 @@ class CheckMapTest : public ::testing::Test {
     err_.str("");
     return CheckMap(r, out_, err_);
   }
+  TempFolder folder_{"checkmap"};
   std::ostringstream out_, err_;
 };
 
