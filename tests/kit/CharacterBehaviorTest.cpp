@@ -280,7 +280,8 @@ TEST_F(CharacterTest, TheHurtFlashAndTheObstaclesFollowTheGamesNames) {
 
   names = KitNames{};  // a game that named nothing
   player->TakeDamage(10, nullptr);
-  for (int layer = 0; layer < 32; ++layer) EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, layer)) << layer;
+  for (int layer = 0; layer < 32; ++layer)
+    EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, layer)) << layer;
   GameObject& bare = world.scene().CreateObject("Bare");
   EXPECT_EQ(bare.AddComponent<RaycastController2D>().PlatformMask.value, 0u) << "no platform layers named";
 }
@@ -440,7 +441,8 @@ TEST_F(CharacterTest, FinishLevelDeactivatesTheCharacterAndEndsItsTimedStates) {
   world.Steps(5);
   player->FinishLevel();
   EXPECT_FALSE(world.PlayerObject().activeSelf());
-  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 12)) << "enemies collide with the player layer again";
+  EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 12))
+      << "enemies collide with the player layer again";
   EXPECT_FALSE(KitPhysics::GetIgnoreLayerCollision(world.scene(), 9, 13));
   EXPECT_FALSE(player->hidenState);
   EXPECT_FALSE(player->hasShield);

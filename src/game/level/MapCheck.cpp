@@ -66,10 +66,12 @@ json Report(Engine& engine, const MapCheckRequest& request, const SpawnRecorder&
     values["mapName"] = level->mapName;
     values["levelIndex"] = level->levelIndex;
   }
-  if (LevelManager* manager = LevelManager::Instance.Of(engine).Get()) values["currentCheckPoint"] = V(manager->currentCheckPoint);
+  if (LevelManager* manager = LevelManager::Instance.Of(engine).Get())
+    values["currentCheckPoint"] = V(manager->currentCheckPoint);
   j["level_values"] = values;
   json player = json::object();
-  if (GameObject* p = engine.scene().FindWithTag(GameNames::kPlayerTag)) player["position"] = V(p->transform().position());
+  if (GameObject* p = engine.scene().FindWithTag(GameNames::kPlayerTag))
+    player["position"] = V(p->transform().position());
   j["player"] = player;
   json objects = json::array();
   for (const auto& p : rec.placed) {

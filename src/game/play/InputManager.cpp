@@ -16,7 +16,8 @@ using kit::CharacterBehavior;
 void InputManager::DeclareFields(FieldList<InputManager>& f) { TR_FIELD(f, Player); }
 
 void InputManager::Awake() {
-  if (GameObject* tagged = GameObject::FindWithTag(GameNames::kPlayerTag)) Player = tagged->GetComponent<CharacterBehavior>();
+  if (GameObject* tagged = GameObject::FindWithTag(GameNames::kPlayerTag))
+    Player = tagged->GetComponent<CharacterBehavior>();
   if (Player) _player = Player;
 }
 

@@ -17,7 +17,8 @@
 namespace tr::game {
 
 LevelManager::LevelManager() : hooks_(std::make_unique<PlayLevelHooks>(*this)) {}
-LevelManager::~LevelManager() { OnDestroy(); }
+// Also in the destructor: an engine shutting down deletes objects without their OnDestroy.
+LevelManager::~LevelManager() { UnregisterHooks(); }
 
 void LevelManager::DeclareFields(FieldList<LevelManager>& f) {
   TR_FIELD(f, _player);
@@ -25,7 +26,8 @@ void LevelManager::DeclareFields(FieldList<LevelManager>& f) {
 }
 
 void LevelManager::Awake() {
-  if (GameObject* player = scene().FindWithTag(GameNames::kPlayerTag)) _player = player->GetComponent<kit::CharacterBehavior>();
+  if (GameObject* player = scene().FindWithTag(GameNames::kPlayerTag))
+    _player = player->GetComponent<kit::CharacterBehavior>();
   Instance = this;
   Engine& engine = scene().engine();
   engine.time.SetTargetFrameRate(60);
@@ -35,8 +37,9 @@ void LevelManager::Awake() {
   hooksOn_ = &engine;
 }
 
-// Also from the destructor: an engine shutting down deletes objects without their OnDestroy.
-void LevelManager::OnDestroy() {
+void LevelManager::OnDestroy() { UnregisterHooks(); }
+
+void LevelManager::UnregisterHooks() {
   if (!hooksOn_) return;
   kit::LevelHooks::Unregister(*hooksOn_, hooks_.get());
   hooksOn_ = nullptr;

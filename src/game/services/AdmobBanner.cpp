@@ -17,7 +17,8 @@ void AdmobBanner::Awake() { RequestBanner(); }
 void AdmobBanner::RequestBanner() {
   scene().System<ads::AdDispatchSystem>();
   ServiceSettings s = ServiceSettings::Load(scene().engine().resources());
-  bannerView = ads::MobileAds::Of(scene().engine()).CreateBanner(s.bannerUnitId, ads::AdSize::Banner(), ads::AdPosition::Top);
+  bannerView =
+      ads::MobileAds::Of(scene().engine()).CreateBanner(s.bannerUnitId, ads::AdSize::Banner(), ads::AdPosition::Top);
   ads::BannerView& b = *bannerView;
   subscriptions_.push_back(b.OnAdLoaded.Subscribe([] { Log::Info("HandleAdLoaded event received"); }));
   subscriptions_.push_back(b.OnAdFailedToLoad.Subscribe([](const std::string& message) {
