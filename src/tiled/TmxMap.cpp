@@ -120,7 +120,7 @@ GameObject* TmxMap::GenerateColliders(const std::string& layerName) {
   GameObject* parent = parent_.Get();
   if (!objects || !parent) return nullptr;
 
-  const int layer = LayerTable::Of(parent->scene().engine()).NameToLayer(settings_.colliderLayer);
+  const int layer = LayerTable::Of(parent->scene().engine()).NameToLayer(options_.colliders.colliderLayer);
   GameObject& group = parent->scene().CreateObject(layerName, &parent->transform());
   if (layer >= 0) group.SetLayer(layer);
   for (const ObjectColliders& oc : *objects) {

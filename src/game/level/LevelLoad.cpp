@@ -195,8 +195,8 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   Engine& engine = scene().engine();
   std::optional<MapKinds> kinds;
   try {
-    std::optional<std::string> table = engine.resources.ReadFile(MapKinds::kFile);
-    std::string file = (engine.resources.assetFolder() / MapKinds::kFile).generic_string();
+    std::optional<std::string> table = engine.resources().ReadFile(MapKinds::kFile);
+    std::string file = (engine.resources().assetFolder() / MapKinds::kFile).generic_string();
     if (!table) throw MapKindsError(file, "", "cannot be read; it says what the map's groups and enemy kinds place");
     kinds = MapKinds::Read(*table, file, *this, engine.templates());
   } catch (const MapKindsError& e) {
