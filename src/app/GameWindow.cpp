@@ -8,6 +8,8 @@
 #include "app/WindowAds.h"
 #include "app/frontend/WindowSession.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
+#include "engine/core/Resources.h"
 #include "game/BackKey.h"
 #include "game/GameNames.h"
 #include "game/services/RatePrompt.h"

@@ -18,7 +18,10 @@
 #include "app/frontend/SettingsFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/platform/PreferenceStore.h"
@@ -273,7 +276,7 @@ int WindowSession::Impl::Open() {
     return 1;
   }
   SDL_SetWindowMinimumSize(window.get(), 320, 180);
-  renderer = SdlRenderer::ForWindow(window.get(), FindFont(engine.resources.assetFolder().string()), options.vsync);
+  renderer = SdlRenderer::ForWindow(window.get(), FindFont(engine.resources().assetFolder().string()), options.vsync);
   if (!renderer) {
     std::cerr << "tilerun: cannot draw in the window: " << SDL_GetError() << "\n";
     return 1;
