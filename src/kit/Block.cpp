@@ -13,6 +13,7 @@
 #include "kit/CharacterController2D.h"
 #include "kit/KitPhysics.h"
 #include "kit/LevelHooks.h"
+#include "kit/ObjectMover.h"
 #include "kit/SimpleWalk.h"
 
 namespace tr::kit {
@@ -22,14 +23,22 @@ namespace {
 // a body a skin's width short of what it hits).
 constexpr float kContactTolerance = 0.06f;
 
-float FrameDelta(const Component& c) { return c.scene().engine().time.deltaTime(); }
-
 // Rising out of a block a power-up neither moves by itself nor can be touched.
 void SetItemLive(GameObject& item, bool live) {
   KitPhysics::SetCollidersEnabled(item, live);
   if (auto* c = item.GetComponent<CharacterController2D>()) c->SetEnabled(live);
   if (auto* w = item.GetComponent<SimpleWalk>()) w->SetEnabled(live);
 }
+
+// The block's box: the root stands at the cell's corner while its collider and its art fill
+// the cell, so what comes out of it starts from the box's middle.
+ControllerBox CellOf(const GameObject& block) {
+  ControllerBox box = KitPhysics::BoxOf(block);
+  if (box.valid) return box;
+  const Vec3 at = block.transform().position();
+  return {{at.x, at.y}, {0.5f, 0.5f}, true};
+}
+
 }  // namespace
 
 void Block::DeclareFields(FieldList<Block>& f) {
@@ -52,7 +61,13 @@ void Block::DeclareFields(FieldList<Block>& f) {
   TR_FIELD(f, _used);
 }
 
-void Block::Awake() { sprite_ = GetComponent<SpriteRenderer>(); }
+// The templates draw the block on a child "Art" placed over the cell (the root stands at
+// the cell's corner); a block drawn on its own object works too.
+void Block::Awake() {
+  sprite_ = GetComponent<SpriteRenderer>();
+  if (sprite_) return;
+  if (Transform* art = transform().Find("Art")) sprite_ = art->gameObject().GetComponent<SpriteRenderer>();
+}
 
 // The spawner writes the look after the copy's creation step; Start comes after it (and a
 // look changed later still shows from the next physics step).
@@ -107,12 +122,13 @@ void Block::Hit(CharacterBehavior& character) {
 void Block::ReleaseItem() {
   _used = true;
   ShowLook();
-  const Vec3 here = transform().position();
+  const ControllerBox box = CellOf(gameObject());
+  const float z = transform().position().z;
   if (currentItemGenerateType == ITEM_GENERATE_TYPE::COIN) {
     LevelHooks::Of(scene().engine()).CollectCoin();
     if (AudioManager* sounds = AudioManager::Instance.Get()) sounds->PlayCharacterHitCoin();
     if (CoinEffect) {
-      if (GameObject* coin = Instantiate(CoinEffect, here)) StartRoutine(CoinCo(coin));
+      if (GameObject* coin = Instantiate(CoinEffect, {box.center.x, box.center.y, z})) StartRoutine(CoinCo(coin));
     }
     return;
   }
@@ -120,9 +136,12 @@ void Block::ReleaseItem() {
                             : currentItemGenerateType == ITEM_GENERATE_TYPE::STAR   ? StarItem
                                                                                     : FlowerItem;
   if (!item) return;
-  if (GameObject* copy = Instantiate(item, here - Vec3(0, 0.5f, 0))) {
+  // Power-ups stand on their feet: from hidden behind the block to standing on top of it.
+  const Vec3 from{box.center.x, box.center.y - box.half.y, z};
+  const Vec3 to{box.center.x, box.center.y + box.half.y, z};
+  if (GameObject* copy = Instantiate(item, from)) {
     SetItemLive(*copy, false);
-    StartRoutine(RiseCo(copy));
+    StartRoutine(RiseCo(copy, from, to));
   }
 }
 
@@ -130,7 +149,8 @@ void Block::Break() {
   broken_ = true;
   if (AudioManager* sounds = AudioManager::Instance.Get()) sounds->PlayBlockBreak();
   KillEnemiesOnTop();
-  if (BreakEffect) Instantiate(BreakEffect, transform().position());
+  const ControllerBox box = CellOf(gameObject());
+  if (BreakEffect) Instantiate(BreakEffect, {box.center.x, box.center.y, transform().position().z});
   gameObject().SetActive(false);
 }
 
@@ -148,51 +168,23 @@ void Block::KillEnemiesOnTop() {
 Routine Block::BumpCo() {
   bumping_ = true;
   const Vec3 rest = transform().position();
-  const Vec3 top = rest + Vec3(0, BumpHeight, 0);
-  for (int leg = 0; leg < 2; ++leg) {
-    const Vec3 from = leg == 0 ? rest : top;
-    const Vec3 to = leg == 0 ? top : rest;
-    for (float i = 0; i < 1;) {
-      i = BumpTime > 0 ? std::min(1.f, i + FrameDelta(*this) / BumpTime) : 1.f;
-      transform().SetPosition(from + (to - from) * i);
-      co_await NextFrame();
-    }
-  }
-  transform().SetPosition(rest);
+  Routine bump = ObjectMover::BounceObject(&transform(), rest, rest + Vec3(0, BumpHeight, 0), BumpTime);
+  co_await bump;
   bumping_ = false;
 }
 
 Routine Block::CoinCo(Ref<GameObject> coin) {
-  const Vec3 rest = transform().position();
-  const Vec3 top = rest + Vec3(0, CoinHeight, 0);
-  for (int leg = 0; leg < 2; ++leg) {
-    const Vec3 from = leg == 0 ? rest : top;
-    const Vec3 to = leg == 0 ? top : rest;
-    for (float i = 0; i < 1;) {
-      GameObject* c = coin.Get();
-      if (!c) co_return;
-      i = CoinTime > 0 ? std::min(1.f, i + FrameDelta(*this) / CoinTime) : 1.f;
-      c->transform().SetPosition(from + (to - from) * i);
-      co_await NextFrame();
-    }
-  }
+  if (!coin) co_return;
+  const Vec3 from = coin->transform().position();
+  Routine pop = ObjectMover::BounceObject(&coin->transform(), from, from + Vec3(0, CoinHeight, 0), CoinTime);
+  co_await pop;
   Destroy(coin.Get());
 }
 
-Routine Block::RiseCo(Ref<GameObject> item) {
-  // Power-ups stand on their feet: from hidden behind the block to standing on top of it.
-  const ControllerBox box = KitPhysics::BoxOf(gameObject());
-  const float half = box.valid ? box.half.y : 0.5f;
-  const Vec3 centre = transform().position();
-  const Vec3 from = centre - Vec3(0, half, 0);
-  const Vec3 to = centre + Vec3(0, half, 0);
-  for (float i = 0; i < 1;) {
-    GameObject* it = item.Get();
-    if (!it) co_return;
-    i = ItemRiseTime > 0 ? std::min(1.f, i + FrameDelta(*this) / ItemRiseTime) : 1.f;
-    it->transform().SetPosition(from + (to - from) * i);
-    co_await NextFrame();
-  }
+Routine Block::RiseCo(Ref<GameObject> item, Vec3 from, Vec3 to) {
+  if (!item) co_return;
+  Routine rise = ObjectMover::MoveObject(&item->transform(), from, to, ItemRiseTime);
+  co_await rise;
   if (GameObject* it = item.Get()) SetItemLive(*it, true);
 }
 

@@ -9,11 +9,14 @@
 //   deactivated), and only bumps for a small one;
 // - an empty bonus block, or a used one, only bumps.
 // Enemies standing on a block that bumps die (through the level hooks).
-// The hit is the player's head meeting the block's underside in a physics step.
+// The hit is the player's head meeting the block's underside in a physics step. The look
+// is drawn by the block's own SpriteRenderer or, as the templates have it, by the one on
+// its child "Art". The bump, the coin and the rising item move by the kit's ObjectMover.
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/math/Vec.h"
 #include "kit/PlayerLookup.h"
 
 namespace tr {
@@ -71,9 +74,9 @@ class Block : public Behaviour {
   int LookKey() const;  // what ShowLook shows: the look's number, -1 for used
   Routine BumpCo();
   Routine CoinCo(Ref<GameObject> coin);
-  Routine RiseCo(Ref<GameObject> item);
+  Routine RiseCo(Ref<GameObject> item, Vec3 from, Vec3 to);
 
-  Ref<SpriteRenderer> sprite_;  // the sibling found at creation
+  Ref<SpriteRenderer> sprite_;  // on the block, or on its child "Art" (the templates' way)
   PlayerLookup player_;
   bool bumping_ = false;
   bool broken_ = false;

@@ -1,12 +1,13 @@
 #include "game/play/Finish.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Slide.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "game/play/CameraController.h"
-#include "game/play/Slide.h"
 #include "kit/CharacterBehavior.h"
 
 namespace tr::game {

@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Slide.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/play/Slide.h"
 #include "game/progress/PrefKeys.h"
 
 namespace tr::game {
