@@ -215,6 +215,26 @@ void Transform::SetEulerAngles(Vec3 e) {
   SetLocalRotation(MatrixToEuler(local));
 }
 
+void Transform::Rotate(Vec3 e, Space relativeTo) {
+  const Vec3 now = relativeTo == Space::Self || !parent_ ? localRotation_ : eulerAngles();
+  if (e.x == 0 && e.y == 0 && now.x == 0 && now.y == 0) {
+    const Vec3 turned{0, 0, Wrap360(now.z + e.z)};
+    if (relativeTo == Space::Self) SetLocalRotation(turned);
+    else SetEulerAngles(turned);
+    return;
+  }
+  float by[9], from[9], to[9];
+  EulerToMatrix(e, by);
+  EulerToMatrix(now, from);
+  if (relativeTo == Space::Self) {
+    Mul3(from, by, to);  // the turn comes first, in the object's own frame
+    SetLocalRotation(MatrixToEuler(to));
+  } else {
+    Mul3(by, from, to);
+    SetEulerAngles(MatrixToEuler(to));
+  }
+}
+
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
   for (const Transform* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};

@@ -11,6 +11,9 @@
 
 namespace tr {
 
+// The axes a rotation is given about: the world's, or the object's own.
+enum class Space { World = 0, Self = 1 };
+
 class Transform final : public Component {
  public:
   Vec3 localPosition() const { return localPosition_; }
@@ -27,6 +30,9 @@ class Transform final : public Component {
   void SetEulerAngles(Vec3 eulerDegrees);
   Vec3 lossyScale() const;
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
+  // Turns the object further by Euler degrees (z, then x, then y) about its own axes or
+  // the world's. Turns about z alone on an object turned about z alone stay exact.
+  void Rotate(Vec3 eulerDegrees, Space relativeTo = Space::Self);
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;

@@ -99,6 +99,22 @@ TEST_F(TransformTest, ComponentLookupsUpAndDownTheTree) {
   EXPECT_EQ(child.GetComponent<Transform>(), &C);
 }
 
+// A turn about the object's own axes comes before its rotation, one about the world's
+// after it: turned 90 degrees about z, a quarter turn about x tips its up towards the
+// viewer (own x is the world's y) or sends it left (the world's x). Turns about z alone
+// just add up.
+TEST_F(TransformTest, RotateAboutItsOwnAxesOrTheWorlds) {
+  for (const Space space : {Space::Self, Space::World}) {
+    P.SetLocalRotation({0, 0, 90});
+    P.Rotate({90, 0, 0}, space);
+    ExpectNear(P.TransformDirection({0, 1, 0}), space == Space::Self ? Vec3{0, 0, 1} : Vec3{-1, 0, 0});
+    ExpectNear(C.TransformDirection({0, 1, 0}), P.TransformDirection({0, 1, 0}));  // the child turns along
+    P.SetLocalRotation({0, 0, 30});
+    for (int i = 0; i < 10; ++i) P.Rotate({0, 0, 45}, space);
+    EXPECT_EQ(P.localRotation().z, 120) << "30 + 450, once round";
+  }
+}
+
 TEST_F(TransformTest, LayersOutsideTheRangeAreRefused) {
   child.SetLayer(31);
   child.SetLayer(32);
