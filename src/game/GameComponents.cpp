@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "game/GameManager.h"
+#include "game/enemies/EnemyComponents.h"
 #include "game/level/BackgroundManager.h"
 #include "game/level/LevelLoad.h"
 #include "game/level/MovingPlatform.h"
@@ -54,6 +55,7 @@ void RegisterGameComponents() {
   TR_REGISTER_COMPONENT(r, BackgroundManager);
   TR_REGISTER_COMPONENT(r, ScaleBackground);
   RegisterPlayComponents();
+  RegisterEnemyComponents();
   TR_REGISTER_COMPONENT(r, Water);
   TR_REGISTER_COMPONENT(r, SurfaceModifier);
   TR_REGISTER_COMPONENT(r, OneShotEffect);  // splashes: only templates name it

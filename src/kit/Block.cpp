@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "kit/AudioManager.h"
+#include "kit/BlockArt.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"
 #include "kit/KitPhysics.h"
@@ -61,13 +62,7 @@ void Block::DeclareFields(FieldList<Block>& f) {
   TR_FIELD(f, _used);
 }
 
-// The templates draw the block on a child "Art" placed over the cell (the root stands at
-// the cell's corner); a block drawn on its own object works too.
-void Block::Awake() {
-  sprite_ = GetComponent<SpriteRenderer>();
-  if (sprite_) return;
-  if (Transform* art = transform().Find("Art")) sprite_ = art->gameObject().GetComponent<SpriteRenderer>();
-}
+void Block::Awake() { sprite_ = BlockArt(gameObject()); }
 
 // The spawner writes the look after the copy's creation step; Start comes after it (and a
 // look changed later still shows from the next physics step).

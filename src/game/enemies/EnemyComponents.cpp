@@ -1,0 +1,33 @@
+#include "game/enemies/EnemyComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/enemies/AutoRotate.h"
+#include "game/enemies/EffectPlay.h"
+#include "game/enemies/EnemyBullet.h"
+#include "game/enemies/FireBullet.h"
+#include "game/enemies/ItemDropX.h"
+#include "game/enemies/ParticleAutoDestroy.h"
+#include "game/enemies/ParticleLIfe.h"
+#include "game/enemies/SpawnEnemy.h"
+#include "game/enemies/StandBlock.h"
+#include "game/enemies/ThrowAttackAI.h"
+
+namespace tr::game {
+
+void RegisterEnemyComponents() {
+  auto& r = ComponentRegistry::Instance();
+  // Throwers, shooters and their shots.
+  TR_REGISTER_COMPONENT(r, ThrowAttackAI);
+  TR_REGISTER_COMPONENT(r, FireBullet);
+  TR_REGISTER_COMPONENT(r, EnemyBullet);
+  TR_REGISTER_COMPONENT(r, SpawnEnemy);
+  // Blocks that crumble, drops and effects.
+  TR_REGISTER_COMPONENT(r, StandBlock);
+  TR_REGISTER_COMPONENT(r, ItemDropX);
+  TR_REGISTER_COMPONENT(r, EffectPlay);
+  TR_REGISTER_COMPONENT(r, AutoRotate);
+  TR_REGISTER_COMPONENT(r, ParticleAutoDestroy);
+  TR_REGISTER_COMPONENT(r, ParticleLIfe);
+}
+
+}  // namespace tr::game
