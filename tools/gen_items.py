@@ -306,6 +306,18 @@ def brick_bit(f):
     return _fin(img).rotate(f * 90)
 
 
+def brick_burst(f):
+    """A broken brick: its four quarters flung out of the block and falling, turning."""
+    img = new(64, 64)
+    t = (f + 1) / 4.0
+    for i, (sx, sy, up) in enumerate(((-1, -1, 30), (1, -1, 30), (-1, 1, 14), (1, 1, 14))):
+        x = 32 + sx * (7 + 16 * t)
+        y = 32 + sy * 7 - up * t + 34 * t * t
+        bit = brick_bit(0).rotate((f + 1) * 35 * -sx, resample=Image.NEAREST)
+        img.alpha_composite(bit, (int(round(x - 6)), int(round(y - 6))))
+    return img
+
+
 def smoke(f):
     img, d = _c(32, 32)
     r = 5 + f * 3
@@ -322,6 +334,17 @@ def player_fireball(f):
     off = [(6, 5), (8, 6), (8, 8), (6, 8)][f]
     d.ellipse((off[0] - 1, off[1] - 1, off[0] + 2, off[1] + 2), fill=rgba((255, 250, 220)))
     return _fin(img).rotate(-90 * f)
+
+
+def enemy_fire(f):
+    """The dark knight's fireball: a violet flame flying left, its tail flickering behind."""
+    img, d = _c(24, 20)
+    tail = [(8, 4), (21, 7 + f), (16, 10), (22, 13 - f), (8, 16)]
+    d.polygon(tail, fill=rgba((150, 60, 200)))
+    d.ellipse((2, 3, 16, 17), fill=rgba((170, 70, 230)))
+    d.ellipse((4, 6, 12, 14), fill=rgba((240, 150, 255)))
+    d.ellipse((5, 8, 8, 11), fill=rgba(WHITE))
+    return _fin(img)
 
 
 def bullet():
@@ -396,6 +419,7 @@ def build_effects():
         a.add("smoke_%d" % f, smoke(f), 0.5, 0.5)
         a.add("fireball_%d" % f, player_fireball(f), 0.5, 0.5)
         a.add("brick_bit_%d" % f, brick_bit(f), 0.5, 0.5)
+        a.add("brick_burst_%d" % f, brick_burst(f), 0.5, 0.5)
     for f in range(3):
         a.add("hit_%d" % f, hit(f), 0.5, 0.5)
     for f in range(5):
@@ -406,6 +430,7 @@ def build_effects():
     for f in range(2):
         a.add("bone_shot_%d" % f, bone_shot(f), 0.5, 0.5)
         a.add("magic_shot_%d" % f, magic_shot(f), 0.5, 0.5)
+        a.add("enemy_fire_%d" % f, enemy_fire(f), 0.5, 0.5)
     return a
 
 

@@ -15,6 +15,7 @@ void SimpleWalk::DeclareFields(FieldList<SimpleWalk>& f) {
   TR_FIELD(f, _direction);
   TR_FIELD(f, LedgeLookAhead);
   TR_FIELD(f, FlipSprite);
+  TR_FIELD(f, HopSpeed);
 }
 
 CharacterController2D* SimpleWalk::Controller() const { return controller_.Get(); }
@@ -32,6 +33,7 @@ void SimpleWalk::Update() {
   if ((right && s.IsCollidingRight) || (!right && s.IsCollidingLeft)) TurnAround();
   else if (AvoidFalling && s.IsGrounded() && LedgeAhead()) TurnAround();
   controller_->SetHorizontalForce(_direction.x * currentSpeed);
+  if (HopSpeed > 0 && s.IsGrounded()) controller_->SetVerticalForce(HopSpeed);
   if (sprite_ && FlipSprite) sprite_->flipX = _direction.x > 0;
 }
 

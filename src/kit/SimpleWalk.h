@@ -2,8 +2,9 @@
 // Walks its object left and right by driving its ray-cast controller: every frame the
 // controller's horizontal speed is _direction.x × currentSpeed. It turns around when it
 // runs into a wall and, with AvoidFalling, just before it would walk off a ledge.
-// Switched off, it stops the body (gravity still acts). Enemy behaviours change
-// currentSpeed, AvoidFalling and _direction to sleep, wake and dash.
+// With a HopSpeed it leaves the ground at that upward speed each time it lands, so it
+// bounces along (the star). Switched off, it stops the body (gravity still acts). Enemy
+// behaviours change currentSpeed, AvoidFalling and _direction to sleep, wake and dash.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vec.h"
 
@@ -23,6 +24,7 @@ class SimpleWalk : public Behaviour {
   Vec2 _direction{-1, 0};  // x: +1 right, -1 left
   float LedgeLookAhead = 0.1f;  // how far ahead of the box the ground is looked for
   bool FlipSprite = true;       // mirror the sprite when walking right (enemies are drawn facing left)
+  float HopSpeed = 0;           // upward speed of a hop on each landing; 0 keeps it on the ground
 
   static void DeclareFields(FieldList<SimpleWalk>& f);
 

@@ -79,6 +79,8 @@ TEST(ShippedData, EveryComponentTypeItNamesIsRegistered) {
       EXPECT_NE(ComponentRegistry::Instance().Find(type), nullptr) << type << " in " << f.path;
 }
 
+// ... and is whole: nothing its components need is missing (a thrower without its
+// projectile, a stand-on block without its cracks log an error when made).
 TEST(ShippedData, EveryTemplateBuilds) {
   Engine engine(ShippedAssets());
   RegisterGameComponents();
@@ -86,8 +88,11 @@ TEST(ShippedData, EveryTemplateBuilds) {
   LogCapture quiet;
   for (const std::string& name : Names("templates")) {
     std::string error;
+    quiet.Clear();
     EXPECT_NE(engine.templates().Instantiate(TemplateRef(name), nullptr, nullptr, &error), nullptr)
         << name << ": " << error;
+    for (const LogEntry& e : quiet.entries())
+      EXPECT_NE(e.level, LogLevel::Error) << name << ": " << e.text;
   }
 }
 
