@@ -12,6 +12,9 @@ class Time {
   float time() const { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
   // Game seconds of this frame; inside FixedUpdate, the fixed step length.
   float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : static_cast<float>(deltaTime_); }
+  // Game seconds of this frame, inside FixedUpdate too (what a per-frame routine started
+  // in a physics step advances by).
+  float frameDeltaTime() const { return static_cast<float>(deltaTime_); }
   float unscaledTime() const { return static_cast<float>(unscaledTime_); }
   float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
   float fixedTime() const { return static_cast<float>(fixedTime_); }

@@ -11,6 +11,12 @@
 
 namespace tr::game {
 
+namespace {
+// Frame times taken off a float run a hair short of the time they add up to: 120 frames of
+// 1/60 s leave 2 s minus 1.2e-6, which must count as run out (not wait a 121st frame).
+constexpr float kRunOutSlack = 1e-5f;
+}  // namespace
+
 void ThrowAttackAI::DeclareFields(FieldList<ThrowAttackAI>& f) {
   TR_FIELD(f, FireRate);
   TR_FIELD(f, _nextShotInSeconds);
@@ -30,7 +36,7 @@ void ThrowAttackAI::Awake() {
 
 void ThrowAttackAI::Update() {
   _nextShotInSeconds -= scene().engine().time.deltaTime();
-  if (_nextShotInSeconds > 0) return;
+  if (_nextShotInSeconds > kRunOutSlack) return;
   _nextShotInSeconds = FireRate;
   Throw();
 }
