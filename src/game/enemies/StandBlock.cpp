@@ -26,7 +26,11 @@ void StandBlock::OnTriggerEnter2D(Collider2D& other) {
   if (other.gameObject().GetComponent<kit::CharacterController2D>()) StartRoutine(Break());
 }
 
+// A later touch's break runs behind the first one: it must not show the block less
+// cracked than it already is.
 void StandBlock::Show(size_t index) {
+  if (index <= shown_) return;
+  shown_ = index;
   if (SpriteRenderer* sprite = sprite_.Get(); sprite && index < frame.size()) sprite->sprite = frame[index];
 }
 

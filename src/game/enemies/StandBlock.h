@@ -4,7 +4,8 @@
 // it shows crack frame 1, another _timeToBreak later frame 2, and a third later the block
 // is switched off with its colliders (not destroyed). Frame 0 of `frame` is the intact
 // look the template starts with. Every touch starts a break of its own; the first one
-// decides, so the block goes 3 x _timeToBreak after the first touch.
+// decides, so the block goes 3 x _timeToBreak after the first touch, and the later ones
+// never show it less cracked than it is.
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class StandBlock : public Behaviour {
  private:
   void Show(size_t index);
   Ref<SpriteRenderer> sprite_;  // the block's own or its child "Art"'s
+  size_t shown_ = 0;            // the crack on show
 };
 
 }  // namespace tr::game
