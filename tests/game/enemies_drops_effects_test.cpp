@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TemplateStore.h"
 #include "game/enemies/AutoRotate.h"
 #include "game/enemies/EffectPlay.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/components/Animator.h"
 #include "game/enemies/EnemyBullet.h"
 #include "game/enemies/FireBullet.h"

@@ -1,5 +1,6 @@
 // The stand-on blocks of a map ("stand_destroy_blocks") in the Game scene: they crack
 // under whoever stands on them and fall away, on their clock from the first touch.
+#include "engine/core/Scene.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/enemies/StandBlock.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Objects.h"
+#include "engine/core/Scene.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "kit/Block.h"
