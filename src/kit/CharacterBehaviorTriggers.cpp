@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Slide.h"
 #include "engine/core/Transform.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "kit/KitPhysics.h"
@@ -79,13 +80,13 @@ Routine CharacterBehavior::GoThroughCo() {
   const Vec3 here = transform().position();
   const Vec3 from{posXGoThrough, here.y, here.z};
   const Vec3 to{posXGoThrough, here.y - kSinkDepth, here.z};
-  float fraction = 0;
-  while (true) {
-    fraction = std::min(1.f, fraction + scene().engine().time.deltaTime() / kSinkSeconds);
-    transform().SetPosition(from + (to - from) * fraction);
-    if (fraction >= 1.f) break;
-    co_await NextFrame();
-  }
+  Ref<Transform> moved = &transform();
+  Routine sink = Slide(scene().engine().time, kSinkSeconds, [moved, from, to](float t) {
+    if (!moved) return false;
+    moved->SetPosition(Blend(from, to, t));
+    return true;
+  });
+  co_await sink;
   goThrough = false;
   Arrive();
 }
