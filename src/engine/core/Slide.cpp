@@ -16,8 +16,10 @@ Routine Slide(const Time& clock, float seconds, std::function<bool(float)> at) {
   const float rate = seconds > 0 ? 1.0f / seconds : 0;
   float i = 0;
   while (true) {
-    // By the frame's time even when started inside a physics step (a block hit there).
-    i = rate > 0 ? i + clock.frameDeltaTime() * rate : 1;
+    // By the frame's time even when started inside a physics step (a block hit there);
+    // started between frames (a creation step) it stands at its start until the next one.
+    const float frame = clock.insideFrame() ? clock.frameDeltaTime() : 0;
+    i = rate > 0 ? i + frame * rate : 1;
     if (i >= 1 - kArrivalSlack) i = 1;
     if (!at(std::min(i, 1.0f))) co_return;
     if (i >= 1) co_return;
