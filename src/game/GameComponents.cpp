@@ -26,6 +26,7 @@
 #include "game/play/UIManager.h"
 #include "game/play/WinTimer.h"
 #include "game/menus/HomeManager.h"
+#include "game/menus/MenuComponents.h"
 #include "game/menus/MoreGame.h"
 #include "game/menus/SoundPlay.h"
 #include "game/progress/LevelPanel.h"
@@ -86,6 +87,7 @@ void RegisterGameComponents() {
   TR_REGISTER_COMPONENT(r, ReviewRequest);
   TR_REGISTER_COMPONENT(r, BannerDestroy);
   TR_REGISTER_COMPONENT(r, RatePrompt);
+  RegisterMenuComponents();
 }
 
 }  // namespace tr::game

@@ -19,6 +19,11 @@ class SpriteRenderer : public Behaviour {
   bool flipY = false;
 
   static void DeclareFields(FieldList<SpriteRenderer>& f);
+
+  // The world rectangle the sprite covers where the game sees its object (the frame placed
+  // by its pivot, through the transform, flips included). A sprite without a frame covers
+  // nothing: an empty rectangle at the object's position.
+  Rect bounds() const;
 };
 
 }  // namespace tr
