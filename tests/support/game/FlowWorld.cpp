@@ -15,7 +15,10 @@ EngineSettings On(const tr::test::TempFolder& folder) {
 
 FlowWorld::FlowWorld() : engine_(On(assets_)) {
   RegisterGameComponents();
-  assets_.Write("sprites/t.json", R"({"frames": {"icon": {"x": 0, "y": 0, "w": 64, "h": 64, "px": 0.5, "py": 0.5}}})");
+  std::string frames;
+  for (const char* name : {"icon", "open", "locked"})
+    frames += std::string(frames.empty() ? "" : ", ") + "\"" + name + R"(": {"x": 0, "y": 0, "w": 64, "h": 64})";
+  assets_.Write("sprites/t.json", R"({"frames": {)" + frames + "}}");
   assets_.Write("sprites/t.png", "");  // never drawn: the frames' sizes are all the tests need
 }
 

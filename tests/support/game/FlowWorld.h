@@ -1,8 +1,8 @@
 #pragma once
 // A small world for the scene-flow tests: an engine on a temporary asset folder holding
-// only the scenes a test writes (and a one-frame sprite atlas, "t:icon", 64 x 64 pixels
-// = 2 x 2 units centred on its object), the game's components, a frame runner and the
-// test's own pointer. Frame() latches the input and runs one frame of 1/60 s.
+// only the scenes a test writes (and a sprite atlas "t" with the frames "icon", "open" and
+// "locked", each 64 x 64 pixels = 2 x 2 units centred on its object), the game's
+// components, a frame runner and the test's own pointer. Frame() latches the input and runs one frame of 1/60 s.
 #include <gtest/gtest.h>
 
 #include <string>
