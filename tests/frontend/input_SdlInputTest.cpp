@@ -79,6 +79,7 @@ class SdlInputTest : public ::testing::Test {
   void Frame() { sdl.BeginFrame(); }
   void ShowTouch() {
     sdl.SetTouchControlsSetting(TouchControlsSetting::On);
+    input.SetTouchControlsWanted(true);  // as a level's input mapping asks
     Frame();
   }
   Vec2 At(TouchControlKind k) const { return ControlCentre(sdl.Touch(), k); }

@@ -1,4 +1,5 @@
-// The input mapping of the Game scene: the fire button works in the flower form only.
+// The input mapping of the Game scene: the fire button works in the flower form only; the
+// touch controls are asked for in a level only.
 #include "engine/core/Scene.h"
 #include "support/game/PlayWorld.h"
 
@@ -48,6 +49,21 @@ TEST_F(PlayInput, BothAxesReachTheCharacterEveryFrame) {
   Hold(Axis::Horizontal, 0);  // let go: 0 goes out at once and the character slows down
   Frames(60);
   EXPECT_EQ(Controller().Speed().x, 0.f);
+}
+
+// The on-screen pad and buttons show only where a player is controlled: over a menu they
+// would cover its buttons.
+TEST_F(PlayInput, OnlyALevelAsksForTheTouchControls) {
+  struct Step {
+    const char* scene;
+    bool wanted;
+  };
+  for (Step s : {Step{"Home", false}, Step{"Game", true}, Step{"Game", true}, Step{"Win", false}}) {
+    if (std::string(s.scene) == "Game") LoadLevel(1);
+    else ASSERT_TRUE(LoadScene(s.scene));
+    Frame();
+    EXPECT_EQ(input_.TouchControlsWanted(), s.wanted) << s.scene;
+  }
 }
 
 }  // namespace

@@ -65,8 +65,10 @@ class VirtualInput {
     return screenToWorld(pointer_.position);
   }
 
-  // Whether the running scene wants on-screen touch controls (a level does, a menu
-  // does not). The front end reads it to decide what to show; the default is yes.
+  // Whether the running scene wants on-screen touch controls: only while a player
+  // character is controlled (the level's input mapping asks for them); a menu has none,
+  // so nothing covers its buttons. The front end reads it to decide what to show; the
+  // default is no.
   void SetTouchControlsWanted(bool wanted) { touchControlsWanted_ = wanted; }
   bool TouchControlsWanted() const { return touchControlsWanted_; }
 
@@ -98,7 +100,7 @@ class VirtualInput {
   } pointerLive_;
   PointerState pointer_;
 
-  bool touchControlsWanted_ = true;
+  bool touchControlsWanted_ = false;
   long long frameIndex_ = -1;
 };
 

@@ -21,6 +21,10 @@ void InputManager::Awake() {
   if (Player) _player = Player;
 }
 
+void InputManager::OnEnable() { Input::Current().SetTouchControlsWanted(true); }
+
+void InputManager::OnDisable() { Input::Current().SetTouchControlsWanted(false); }
+
 void InputManager::Update() {
   if (!_player) {
     if (!Player) return;

@@ -23,6 +23,9 @@ class InputManager : public Behaviour {
   static void DeclareFields(FieldList<InputManager>& f);
 
   void Awake() override;
+  // The on-screen controls show while a mapping runs, and only then.
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 };
 
