@@ -14,6 +14,7 @@ import gen_backgrounds  # noqa: E402
 import gen_characters  # noqa: E402
 import gen_enemies  # noqa: E402
 import gen_items  # noqa: E402
+import gen_menus  # noqa: E402
 import gen_sounds  # noqa: E402
 import gen_tiles  # noqa: E402
 import gen_ui  # noqa: E402
@@ -39,6 +40,7 @@ STEPS = [
     ("enemies atlas", gen_enemies.main),
     ("items and effects atlases", gen_items.main),
     ("ui atlas", gen_ui.main),
+    ("story, end-screen and map pictures, menus atlas", gen_menus.main),
     ("font", copy_font),
     ("sounds", gen_sounds.main),
 ]
