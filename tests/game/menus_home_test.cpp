@@ -141,6 +141,11 @@ TEST(SoundPlayButton, PlaysItsClipOnTheSourceOfItsObject) {
   std::vector<std::string> played = static_cast<SilentAudioDevice&>(engine.headlessAudio()).PlayedClips();
   ASSERT_EQ(played.size(), 2u) << "each click plays once, over the one before";
   EXPECT_NE(played[0].find("button.wav"), std::string::npos);
+
+  engine.prefs().SetInt("Sound", 1);
+  click.PlaySound();
+  EXPECT_EQ(static_cast<SilentAudioDevice&>(engine.headlessAudio()).PlayedClips().size(), 2u)
+      << "no click while sound is switched off";
 }
 
 }  // namespace

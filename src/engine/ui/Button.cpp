@@ -3,10 +3,18 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UISystem.h"
 
 namespace tr::ui {
+
+void ButtonCall::DeclareFields(FieldList<ButtonCall>& f) {
+  TR_FIELD(f, target);
+  TR_FIELD(f, component);
+  TR_FIELD(f, method);
+  TR_FIELD(f, argument);
+}
 
 void Button::DeclareFields(FieldList<Button>& f) {
   TR_FIELD(f, interactable);
@@ -16,6 +24,7 @@ void Button::DeclareFields(FieldList<Button>& f) {
   TR_FIELD(f, argument);
   TR_FIELD(f, pressedColor);
   TR_FIELD(f, disabledColor);
+  TR_FIELD(f, alsoCall);
 }
 
 void Button::Awake() {
@@ -33,24 +42,30 @@ bool Button::Click() {
   // Copied: a listener may add or remove listeners.
   auto listeners = listeners_;
   for (auto& l : listeners) l();
-  if (method.empty()) return true;
+  bool ok = method.empty() || Call(ButtonCall{target, component, method, argument});
+  const std::vector<ButtonCall> more = alsoCall;  // a call may change the list
+  for (const ButtonCall& c : more) ok = Call(c) && ok;
+  return ok;
+}
+
+bool Button::Call(const ButtonCall& call) {
   std::string where = gameObject().Path();
-  GameObject* t = target.Get();
+  GameObject* t = call.target.Get();
   if (!t) {
-    Log::Error("button '" + where + "': its target object is not set or is gone (method '" + method + "')");
+    Log::Error("button '" + where + "': its target object is not set or is gone (method '" + call.method + "')");
     return false;
   }
   for (const auto& c : t->components()) {
     if (c->IsDestroying()) continue;
     const ComponentType* type = ComponentRegistry::Instance().Find(*c);
-    if (!type || (!component.empty() && type->name != component)) continue;
-    if (const MethodInfo* m = type->Method(method)) {
-      if (m->callWithInt) m->callWithInt(*c, argument);
+    if (!type || (!call.component.empty() && type->name != call.component)) continue;
+    if (const MethodInfo* m = type->Method(call.method)) {
+      if (m->callWithInt) m->callWithInt(*c, call.argument);
       else m->call(*c);
       return true;
     }
   }
-  Log::Error("button '" + where + "': no method '" + method + "' on component '" + component + "' of '" +
+  Log::Error("button '" + where + "': no method '" + call.method + "' on component '" + call.component + "' of '" +
              t->Path() + "'");
   return false;
 }

@@ -5,6 +5,8 @@
 // no-argument method declared with f.Method(...) on a component of `target`, e.g.
 //   "Button": {"target": <object ref>, "component": "UIManager", "method": "Pause"}
 // A method taking an int gets the button's `argument` (a level button's number).
+// `alsoCall` lists further methods bound the same way, called after it in order (a
+// button's click sound: {"target": <the button>, "component": "SoundPlay", "method": "PlaySound"}).
 // Buttons answer while the game-time scale is 0: paused panels stay usable.
 #include <functional>
 #include <string>
@@ -15,6 +17,17 @@
 
 namespace tr::ui {
 
+// One method a click calls: `method` of the component named `component` (any, when empty)
+// on `target`.
+struct ButtonCall {
+  Ref<GameObject> target;
+  std::string component;
+  std::string method;
+  int argument = 0;
+
+  static void DeclareFields(FieldList<ButtonCall>& f);
+};
+
 class Button : public Behaviour {
  public:
   bool interactable = true;
@@ -24,13 +37,14 @@ class Button : public Behaviour {
   int argument = 0;
   Color pressedColor{0.7f, 0.7f, 0.7f, 1};
   Color disabledColor{0.5f, 0.5f, 0.5f, 0.6f};
+  std::vector<ButtonCall> alsoCall;
 
   static void DeclareFields(FieldList<Button>& f);
 
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
-  // Runs the click as a tap would. Returns false when the bound method could not be
-  // called (logged with the button's path); listeners still ran.
+  // Runs the click as a tap would. Returns false when a bound method could not be called
+  // (logged with the button's path); the listeners and the other calls still ran.
   bool Click();
 
   bool pressed() const { return pressed_; }
@@ -42,6 +56,7 @@ class Button : public Behaviour {
 
  private:
   friend class UISystem;
+  bool Call(const ButtonCall& call);
   std::vector<std::function<void()>> listeners_;
   bool pressed_ = false;
 };

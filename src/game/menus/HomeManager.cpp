@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SystemServices.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/PrefKeys.h"
 #include "kit/AudioManager.h"
@@ -14,15 +15,22 @@ namespace tr::game {
 void HomeManager::DeclareFields(FieldList<HomeManager>& f) {
   TR_FIELD(f, levelPanel);
   TR_FIELD(f, soundText);
+  TR_FIELD(f, soundImage);
+  TR_FIELD(f, soundOnSprite);
+  TR_FIELD(f, soundOffSprite);
   TR_METHOD(f, ShowLevelPanel);
   TR_METHOD(f, BackToHome);
   TR_METHOD(f, ToggleSound);
   TR_METHOD(f, QuitGame);
 }
 
-// The text names the state; the sound board (when there is one) follows it.
+// The text and the picture name the state; the sound board (when there is one) follows it.
 void HomeManager::ApplySound(bool on) {
   if (ui::Text* t = soundText.Get()) t->text = on ? "ON" : "OFF";
+  if (ui::Image* picture = soundImage.Get()) {
+    const std::string& sprite = on ? soundOnSprite : soundOffSprite;
+    if (!sprite.empty()) picture->sprite = sprite;
+  }
   if (kit::AudioManager* board = kit::AudioManager::Instance.Get()) {
     if (on) board->OnSound();
     else board->OffSound();

@@ -1,10 +1,14 @@
 #pragma once
 // The home screen: opens and closes the level panel, quits, and switches all sound on or
-// off through the sound board, remembering the choice under "Sound" (1 = off).
+// off through the sound board, remembering the choice under "Sound" (1 = off). The sound
+// button's text names the state ("ON" or "OFF") and its picture shows it.
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 namespace tr::ui {
+class Image;
 class Text;
 }
 
@@ -14,6 +18,9 @@ class HomeManager : public Behaviour {
  public:
   Ref<GameObject> levelPanel;  // inactive until opened
   Ref<ui::Text> soundText;     // "ON" while sound is on, "OFF" while it is off
+  Ref<ui::Image> soundImage;   // the sound button's picture: soundOnSprite or soundOffSprite
+  std::string soundOnSprite;
+  std::string soundOffSprite;
 
   static void DeclareFields(FieldList<HomeManager>& f);
 

@@ -1,8 +1,11 @@
 #include "game/menus/SoundPlay.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/components/AudioSource.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/progress/PrefKeys.h"
 
 namespace tr::game {
 
@@ -20,6 +23,7 @@ void SoundPlay::Start() {
 
 void SoundPlay::PlaySound() {
   if (!sound) return;
+  if (scene().engine().prefs().GetInt(PrefKeys::Sound, PrefDefaults::Sound) != 0) return;
   if (AudioSource* source = audioSource.Get()) source->PlayOneShot(soundplay);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A button's click sound, played once over whatever its source is playing.
+// A button's click sound, played once over whatever its source is playing; silent while
+// the player has switched sound off ("Sound" = 1), like every other sound of the game.
 #include <string>
 
 #include "engine/core/Behaviour.h"

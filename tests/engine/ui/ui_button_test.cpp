@@ -22,8 +22,18 @@ namespace {
 class ClickTarget : public Behaviour {
  public:
   int pauses = 0;
-  void Pause() { ++pauses; }
-  static void DeclareFields(FieldList<ClickTarget>& f) { TR_METHOD(f, Pause); }
+  std::vector<std::string> heard;  // the calls, in order
+  void Pause() {
+    ++pauses;
+    heard.push_back("Pause");
+  }
+  void Click() { heard.push_back("Click"); }
+  void Level(int n) { heard.push_back("Level " + std::to_string(n)); }
+  static void DeclareFields(FieldList<ClickTarget>& f) {
+    TR_METHOD(f, Pause);
+    TR_METHOD(f, Click);
+    TR_METHOD(f, Level);
+  }
 };
 
 class ButtonTest : public ::testing::Test {
@@ -148,6 +158,29 @@ TEST_F(ButtonTest, ListenersRunAndABadBindingIsReportedWithTheButtonsPath) {
   EXPECT_EQ(target->pauses, 1);
   button->target = nullptr;
   EXPECT_FALSE(button->Click());
+}
+
+// A button's own method first, then each further call in order (a click sound after the
+// action); one that cannot be made is reported and the others still run.
+TEST_F(ButtonTest, FurtherCallsFollowTheBoundMethodInOrder) {
+  ClickTarget& sound = engine.scene().CreateObject("Sound").AddComponent<ClickTarget>();
+  button->alsoCall = {ButtonCall{&sound.gameObject(), "ClickTarget", "Click"},
+                      ButtonCall{&target->gameObject(), "", "Level", 7},
+                      ButtonCall{&sound.gameObject(), "ClickTarget", "Nothing"},
+                      ButtonCall{&sound.gameObject(), "ClickTarget", "Click"}};
+  Frame();
+  LogCapture log;
+  Tap({1180, 620});
+  EXPECT_EQ(target->heard, (std::vector<std::string>{"Pause", "Level 7"}));
+  EXPECT_EQ(sound.heard, (std::vector<std::string>{"Click", "Click"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Nothing"));
+  EXPECT_FALSE(button->Click());
+
+  button->method = "";
+  button->alsoCall.resize(1);
+  sound.heard.clear();
+  EXPECT_TRUE(button->Click());
+  EXPECT_EQ(sound.heard, (std::vector<std::string>{"Click"})) << "a button may have further calls only";
 }
 
 TEST_F(ButtonTest, DrawsImagesTintedByThePressedLookAndTextAligned) {
