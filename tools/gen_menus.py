@@ -22,6 +22,7 @@ W, H = 1280, 720
 INK = OUTLINE
 WHITE = (255, 255, 255)
 GOLD = (250, 196, 40)
+STORY_TEAL = (40, 170, 160)  # the story button (the shop's is orange)
 
 MAP_UNITS = (48, 18)  # the map's size in world units
 PPU = 32
@@ -539,10 +540,10 @@ def badge(n):
 
 
 def story_button():
-    img = gen_ui.round_button((250, 150, 50))
+    img = gen_ui.round_button(STORY_TEAL)
     d = ImageDraw.Draw(img)
     # an open map with a dotted road
-    for dx, dy, c in ((2, 2, shade((250, 150, 50), 0.55)), (0, 0, WHITE)):
+    for dx, dy, c in ((2, 2, shade(STORY_TEAL, 0.55)), (0, 0, WHITE)):
         d.polygon([(22 + dx, 30 + dy), (38 + dx, 24 + dy), (56 + dx, 30 + dy), (74 + dx, 24 + dy), (74 + dx, 64 + dy),
                    (56 + dx, 70 + dy), (38 + dx, 64 + dy), (22 + dx, 70 + dy)], fill=rgba(c))
     d.line([(38, 26), (38, 64)], fill=rgba((230, 210, 180)), width=2)
