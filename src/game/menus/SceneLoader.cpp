@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/menus/SceneNames.h"
@@ -14,7 +15,7 @@ void SceneLoader::DeclareFields(FieldList<SceneLoader>& f) {
   TR_FIELD(f, levelx);
 }
 
-bool SceneLoader::StartsNow() { return Input::Current().Pointer().down; }
+bool SceneLoader::StartsNow() { return Input::Of(scene().engine()).Pointer().down; }
 
 std::string SceneLoader::SceneToLoad() {
   levelx = scene().engine().prefs().GetInt(PrefKeys::LEVEL, PrefDefaults::LEVEL);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/core/components/AudioSource.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/progress/PrefKeys.h"

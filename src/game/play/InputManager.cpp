@@ -21,9 +21,9 @@ void InputManager::Awake() {
   if (Player) _player = Player;
 }
 
-void InputManager::OnEnable() { Input::Current().SetTouchControlsWanted(true); }
+void InputManager::OnEnable() { Input::Of(scene().engine()).SetTouchControlsWanted(true); }
 
-void InputManager::OnDisable() { Input::Current().SetTouchControlsWanted(false); }
+void InputManager::OnDisable() { Input::Of(scene().engine()).SetTouchControlsWanted(false); }
 
 void InputManager::Update() {
   if (!_player) {

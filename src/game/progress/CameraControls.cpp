@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/components/Camera.h"
 #include "engine/input/Input.h"
@@ -41,13 +42,13 @@ void CameraControls::MoveTo(Vec2 xy) {
 
 Vec2 CameraControls::PointerOnMap(Camera& camera) {
   Renderer& r = scene().engine().renderer();
-  const Vec3 w = camera.ScreenToWorldPoint(Vec3(Input::Current().Pointer().position), r.Width(), r.Height());
+  const Vec3 w = camera.ScreenToWorldPoint(Vec3(Input::Of(scene().engine()).Pointer().position), r.Width(), r.Height());
   return {w.x, w.y};
 }
 
 // The map point the finger took hold of stays under it as it moves.
 void CameraControls::Update() {
-  const PointerState& pointer = Input::Current().Pointer();
+  const PointerState& pointer = Input::Of(scene().engine()).Pointer();
   Camera* camera = ViewCamera();
   if (!camera) return;
   if (pointer.down) {

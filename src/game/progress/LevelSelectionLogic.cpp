@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/components/Camera.h"
@@ -73,7 +74,7 @@ void LevelSelectionLogic::ShowLevels() {
 }
 
 void LevelSelectionLogic::Update() {
-  const PointerState& pointer = Input::Current().Pointer();
+  const PointerState& pointer = Input::Of(scene().engine()).Pointer();
   // A press and its release inside one frame still count as held for that frame.
   if (pointer.held || pointer.down) {
     if (Camera* camera = Camera::Main()) {

@@ -1,5 +1,6 @@
 #include "support/game/FlowWorld.h"
 
+#include "engine/core/EngineSettings.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameComponents.h"
 

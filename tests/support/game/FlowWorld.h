@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/PreferenceStore.h"
@@ -43,7 +44,7 @@ class FlowWorld : public ::testing::Test {
   Engine engine_;
   Runner runner_{engine_};
   VirtualInput input_;
-  Input::Use use_{input_};
+  Input::Use use_{engine_, input_};
 };
 
 }  // namespace tr::game::testing
