@@ -120,6 +120,30 @@ TEST_F(CheckMapTest, TilesetsAreReadFromTheMapsFolderOnly) {
   EXPECT_GT(j["problems"][0]["line"].get<int>(), 0);
 }
 
+// What the game would choose silently is pointed out: a second terrain layer is ignored,
+// object groups inside a group layer are not walked, and the player start, a checkpoint or
+// the finish in the air or inside the ground would make the level unwinnable or odd.
+TEST_F(CheckMapTest, WarnsOfWhatTheGameWouldChooseSilently) {
+  std::string map = FloorMap(Group("player", Obj(96, 320, {}, 2)) +                   // in the air
+                             Group("checkpoint", Obj(320, 608, {}, 3) + Obj(640, kFloorY, {}, 4)) +  // inside, on the ground
+                             Group("finish", Obj(960, kFloorY, {}, 5)) +               // on the ground
+                             "<group id=\"7\" name=\"decor\">\n" + Group("coins", Obj(64, 96, {}, 6)) + "</group>\n" +
+                             Group("physics", Obj(0, 0, {}, 8)));
+  EXPECT_EQ(Run(Write(map), 1, true), 0) << out_.str() << err_.str();
+  json j = json::parse(out_.str());
+  EXPECT_TRUE(j["ok"].get<bool>()) << "warnings do not fail the start";
+  std::vector<std::string> reasons;
+  for (const json& p : j["problems"]) {
+    EXPECT_FALSE(p["stops"].get<bool>());
+    reasons.push_back(p["reason"].get<std::string>().substr(0, 30));
+  }
+  EXPECT_EQ(reasons, (std::vector<std::string>{"object group \"coins\" is inside", "a second \"physics\" layer: only",
+                                               "the player start stands in the", "a checkpoint stands inside the"}))
+      << j["problems"].dump(1);
+  EXPECT_EQ(j["problems"][0]["element"], "<objectgroup name=\"coins\" id=\"5\"> in group \"decor\"");
+  EXPECT_EQ(j["colliders"]["physics"], 1) << "the first layer's floor only";
+}
+
 // A map as Tiled saves it by default in a project with folders: the tileset in its own
 // file in a sibling folder (image without its size), editor settings and map properties.
 // It builds, the theme comes from the .tsx, and the two skipped elements are noted.

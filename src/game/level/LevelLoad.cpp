@@ -11,6 +11,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameManager.h"
 #include "game/GameNames.h"
+#include "game/level/Footing.h"
 #include "game/level/MapKinds.h"
 #include "game/level/MapSpawner.h"
 #include "game/level/SpawnObserver.h"
@@ -221,6 +222,39 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   isCreateSea = found.isCreateSea;
   mapName = found.mapName;
   if (!result.complete || result.failedCopies > 0) loadFailed_ = true;
+  if (observer) ReviewMap(map, result, *observer);
+}
+
+// What the game would choose silently, for the map checker: a second terrain layer of the
+// same name is ignored, and the player start, a checkpoint or the finish in the air or
+// inside the ground makes a level unwinnable or odd.
+void LevelLoad::ReviewMap(const tiled::TmxMap& map, const SpawnResult& result, SpawnObserver& observer) const {
+  const tiled::TmxDocument& doc = *map.Document();
+  for (const char* layer : {"physics", "trap"}) {
+    int seen = 0;
+    for (const tiled::FlatLayer& f : tiled::FlattenLayers(doc))
+      if (f.layer->kind == tiled::LayerKind::Object && f.layer->name == layer && ++seen > 1)
+        observer.OnProblem({"<objectgroup name=\"" + std::string(layer) + "\">", f.layer->line,
+                            std::string("a second \"") + layer + "\" layer: only the first one's colliders are built",
+                            false, false, {}});
+  }
+  // Without terrain the missing layer is the news; with one that could not be built, its error.
+  if (!doc.FindLayer("physics")) return;
+  std::vector<tiled::ObjectColliders> terrain;
+  try {
+    terrain = map.ColliderOutlines("physics");
+  } catch (const tiled::TmxError&) {
+    return;
+  }
+  for (const StandPoint& p : result.standPoints) {
+    Footing footing = FootingAt(terrain, p.feet);
+    if (footing == Footing::InTheAir)
+      observer.OnProblem({p.element, p.line, p.what + " stands in the air: no \"physics\" ground under its point",
+                          false, false, {}});
+    if (footing == Footing::InsideGround)
+      observer.OnProblem({p.element, p.line, p.what + " stands inside the ground of the \"physics\" layer", false,
+                          false, {}});
+  }
 }
 
 }  // namespace tr::game

@@ -22,6 +22,7 @@ class TmxMap;
 namespace tr::game {
 
 class SpawnObserver;
+struct SpawnResult;
 
 class LevelLoad : public Behaviour {
  public:
@@ -103,6 +104,8 @@ class LevelLoad : public Behaviour {
   static SpawnObserver* Observer(Engine& engine);
 
  private:
+  void ReviewMap(const tiled::TmxMap& map, const SpawnResult& result, SpawnObserver& observer) const;
+
   std::filesystem::path tilesetFolder_;
   std::filesystem::path resourceRoot_;
   std::string mapLabel_;

@@ -43,6 +43,10 @@ void MapSpawner::Walk(const tiled::TmxDocument& map) {
     }
     // Every element is tested, whatever its kind: a tile layer named "coins" is walked too.
     std::string name = Required(n, "name", "every element at the top of the map needs a name");
+    if (n.Is("group")) {
+      group_ = name;
+      NoteNestedGroups(n, name);
+    }
     const GroupKind* kind = kinds_.FindGroup(name);
     if (!kind) continue;
     group_ = name;
@@ -67,6 +71,21 @@ void MapSpawner::Walk(const tiled::TmxDocument& map) {
         break;
     }
   }
+}
+
+void MapSpawner::NoteNestedGroups(TmxElement groupLayer, const std::string& topName) {
+  for (TmxElement c : groupLayer.Children()) {
+    if (c.Is("group")) NoteNestedGroups(c, topName);
+    if (!c.Is("objectgroup")) continue;
+    std::optional<std::string_view> name = c.Attribute("name");
+    if (name && kinds_.FindGroup(*name))
+      Notice(c, "object group \"" + std::string(*name) + "\" is inside the group layer \"" + topName +
+                    "\": the spawner reads only groups at the top of the map, so nothing of it is placed");
+  }
+}
+
+void MapSpawner::AddStandPoint(const std::string& what, Vec3 feet, TmxElement element) {
+  result_.standPoints.push_back({what, feet, Describe(element), element.Line()});
 }
 
 // The tileset's image names the level's theme: each <image> child of an embedded tileset in

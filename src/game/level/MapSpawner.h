@@ -6,6 +6,7 @@
 // object), MapSpawnerBlocks.cpp (blocks and the hidden bonus area), MapSpawnerEnemies.cpp
 // (enemies and the sea).
 #include <string>
+#include <vector>
 
 #include "engine/math/Vec.h"
 #include "tiled/TmxDocument.h"
@@ -35,10 +36,20 @@ struct LevelValues {
   std::string mapName;
 };
 
+// Something placed that stands with its feet on its point and must have ground under it:
+// the player start, a checkpoint, the finish (the map checker looks at them).
+struct StandPoint {
+  std::string what;     // "the player start", "a checkpoint", "the finish"
+  Vec3 feet;
+  std::string element;  // as problems name it
+  int line = 0;
+};
+
 struct SpawnResult {
   LevelValues values;    // the level's values after the pass
   bool complete = true;  // false: the pass stopped at a malformed element (logged and reported)
   int failedCopies = 0;  // template copies that could not be made (logged and reported)
+  std::vector<StandPoint> standPoints;
 };
 
 class MapSpawner {
@@ -59,6 +70,9 @@ class MapSpawner {
   };
 
   void Walk(const tiled::TmxDocument& map);
+  // Object groups of the table's names inside a group layer, which the pass does not walk.
+  void NoteNestedGroups(tiled::TmxElement groupLayer, const std::string& topName);
+  void AddStandPoint(const std::string& what, Vec3 feet, tiled::TmxElement element);
   void TilesetName(const tiled::TmxDocument& map, tiled::TmxElement tileset);
   TilePosition ReadPosition(tiled::TmxElement object);
   // A copy of the template at `at`; `where` is the element that asked for it, named when

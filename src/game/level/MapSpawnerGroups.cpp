@@ -4,6 +4,8 @@
 #include "game/level/LevelLoad.h"
 #include "game/level/MapKinds.h"
 #include "game/level/MapSpawner.h"
+#include "game/play/CheckPoint.h"
+#include "game/play/Finish.h"
 #include "game/play/LevelManager.h"
 
 namespace tr::game {
@@ -25,6 +27,7 @@ void MapSpawner::SingleTemplateGroup(TmxElement group, const GroupKind& kind) {
       result_.values.spawnPlayerPosition = start;
       if (LevelManager* manager = LevelManager::Instance.Get()) manager->currentCheckPoint = start;
       if (GameObject* player = level_.playerPre.Get()) player->transform().SetPosition(start);
+      AddStandPoint("the player start", start, e);
       continue;
     }
     if (kind.role == GroupRole::Obstacles) {
@@ -35,7 +38,9 @@ void MapSpawner::SingleTemplateGroup(TmxElement group, const GroupKind& kind) {
         result_.values.firstEnemyObstacle = at.World();
       }
     }
-    Place(kind.place, at.World(), e);
+    GameObject* copy = Place(kind.place, at.World(), e);
+    if (copy && copy->GetComponent<CheckPoint>()) AddStandPoint("a checkpoint", at.World(), e);
+    if (copy && copy->GetComponent<Finish>()) AddStandPoint("the finish", at.World(), e);
   }
 }
 
