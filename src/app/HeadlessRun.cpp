@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "app/StartState.h"
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -84,6 +85,11 @@ int RunHeadless(const GlobalOptions& g, const HeadlessRequest& request, std::ost
   // Log lines go to stderr, so that the report on stdout stays clean for programs.
   Engine engine(settings);
   game::RegisterGameNames(engine);
+  std::string why;
+  if (!g.prefsPath.empty() && !LoadStartState(g.prefsPath, engine.prefs(), why)) {
+    err << "tilerun: " << why << "\n";
+    return 2;
+  }
   std::string sceneName = request.scene;
   if (sceneName.empty()) {
     sceneName = engine.scenes().SceneNameAt(0);
@@ -93,7 +99,6 @@ int RunHeadless(const GlobalOptions& g, const HeadlessRequest& request, std::ost
     }
   }
   if (request.level >= 0) engine.prefs().SetInt("CurrentLevel", request.level);
-  std::string why;
   if (!engine.scenes().LoadSceneNow(sceneName, &why)) {
     err << "tilerun: cannot load scene: " << why << "\n";
     return 1;

@@ -25,9 +25,13 @@ PlaySetup::~PlaySetup() {
 bool PlaySetup::Prepare(Engine& engine, const PlaySource& source, std::string& error) {
   game::RegisterGameComponents();
   game::RegisterGameNames(engine);
-  const int given = (!source.scene.empty() ? 1 : 0) + (source.level >= 0 ? 1 : 0) + (!source.mapFile.empty() ? 1 : 0);
-  if (given != 1) {
-    error = "give exactly one of --level N, --map FILE and --scene NAME";
+  // A map file may come with the level number it plays as.
+  const bool levelOfMap = !source.mapFile.empty() && source.level >= 0;
+  const int given = (!source.scene.empty() ? 1 : 0) + (source.level >= 0 && !levelOfMap ? 1 : 0) +
+                    (!source.mapFile.empty() ? 1 : 0);
+  if (given > 1 || (given == 0 && source.sceneRequired)) {
+    error = std::string(source.sceneRequired ? "give exactly one" : "give at most one") +
+            " of --level N, --map FILE and --scene NAME (--level N may come with --map FILE)";
     return false;
   }
   if (!source.inputFile.empty()) {
@@ -58,12 +62,19 @@ bool PlaySetup::Prepare(Engine& engine, const PlaySource& source, std::string& e
         engine, game::LevelLoad::ExternalMap{text.str(), path.parent_path(), path.filename().string(),
                                              tiled::FindProjectRoot(path, source.root)});
     externalMapOn_ = &engine;
+    if (levelOfMap) engine.prefs().SetInt(game::PrefKeys::CurrentLevel, source.level);
     scene_ = kLevelScene;
   } else if (source.level >= 0) {
     engine.prefs().SetInt(game::PrefKeys::CurrentLevel, source.level);
     scene_ = kLevelScene;
-  } else {
+  } else if (!source.scene.empty()) {
     scene_ = source.scene;
+  } else {
+    scene_ = engine.scenes().SceneNameAt(0);
+    if (scene_.empty()) {
+      error = "no scene given and no start-up scene in assets/scenes/build.json";
+      return false;
+    }
   }
   return true;
 }

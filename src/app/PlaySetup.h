@@ -21,10 +21,12 @@ inline constexpr int kMaxFps = 1000;
 
 struct PlaySource {
   std::string scene;      // a scene by name
-  int level = -1;         // >= 0: the level scene playing "Level" + N
+  int level = -1;         // >= 0: the level scene playing "Level" + N, or with a map file the number it plays as
   std::string mapFile;    // non-empty: the level scene playing this map
   std::string root;       // the folder the map's files may be read from (empty: tiled::FindProjectRoot's choice)
   std::string inputFile;  // optional input script
+  // Without: no source given opens the first scene of the build list, as the window does.
+  bool sceneRequired = false;
 };
 
 class PlaySetup {

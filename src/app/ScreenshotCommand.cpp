@@ -8,6 +8,7 @@
 #include "app/Commands.h"
 #include "app/HeadlessRun.h"
 #include "app/PlaySetup.h"
+#include "app/StartState.h"
 #include "app/frontend/Screenshot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSettings.h"
@@ -46,13 +47,17 @@ int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
   Engine engine(settings);
   PlaySetup setup;
   std::string error;
+  if (!g.prefsPath.empty() && !LoadStartState(g.prefsPath, engine.prefs(), error)) {
+    std::cerr << "tilerun screenshot: " << error << "\n";
+    return 2;
+  }
   if (!setup.Prepare(engine, o.source, error)) {
     std::cerr << "tilerun screenshot: " << error << "\n";
     return 2;
   }
   VirtualInput input;  // driven by the --input script, if any
   Input::Use useInput(engine, input);
-  frontend::ScreenshotRequest req{setup.Scene(), o.frames, w, h, o.out};
+  frontend::ScreenshotRequest req{setup.Scene(), o.frames, w, h, o.out, {}};
   req.fps = o.fps;
   req.beforeFrame = [&](long long frame) { setup.ApplyFrame(frame, input); };
   frontend::ScreenshotResult r = frontend::TakeScreenshot(engine, req);
@@ -82,8 +87,10 @@ Command AddScreenshotCommand(CliCommand app, GlobalOptions& g) {
   auto o = std::make_shared<ScreenshotOptions>();
   Command c;
   c.sub = app.Subcommand("screenshot", "Run a scene headless and draw its last frame to a PNG");
-  c.sub->Option("--scene", o->source.scene, "Scene to open");
-  c.sub->Option("--level", o->source.level, "Open level N (the Game scene)").InRange(0, 1000000);
+  c.sub->Option("--scene", o->source.scene, "Scene to open (default: the one the window opens)");
+  c.sub->Option("--level", o->source.level, "Open level N (the Game scene); with --map, the level number the map plays as")
+      .InRange(0, 1000000);
+  c.sub->Option("--prefs", g.prefsPath, "Start from the saved progress in this store file (read, never written)");
   c.sub->Option("--map", o->source.mapFile, "Open the Game scene playing this map file");
   c.sub->Option("--root", o->source.root,
                 "With --map: the folder the map's files may be read from (default: its Tiled project's folder, "

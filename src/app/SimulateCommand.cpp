@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/PlayReport.h"
 #include "app/PlaySetup.h"
+#include "app/StartState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSettings.h"
 #include "engine/core/Runner.h"
@@ -30,10 +31,15 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
     std::cerr << "tilerun simulate: no asset folder found; give one with --assets DIR\n";
     return 2;
   }
-  // The store stays in memory: a simulated run never changes saved progress.
+  // The store stays in memory: a simulated run never changes saved progress. A start
+  // state (--prefs FILE) is copied into it; the file is only read.
   Engine engine(settings);
   PlaySetup setup;
   std::string error;
+  if (!g.prefsPath.empty() && !LoadStartState(g.prefsPath, engine.prefs(), error)) {
+    std::cerr << "tilerun simulate: " << error << "\n";
+    return 2;
+  }
   if (!setup.Prepare(engine, o.source, error)) {
     std::cerr << "tilerun simulate: " << error << "\n";
     return 2;
@@ -64,10 +70,13 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
 // scripted input and reports the state of play.
 Command AddSimulateCommand(CliCommand app, GlobalOptions& g) {
   auto o = std::make_shared<SimulateOptions>();
+  o->source.sceneRequired = true;  // a play report needs something to play
   Command c;
   c.sub = app.Subcommand("simulate", "Play headless for some frames with scripted input and report the state");
-  c.sub->Option("--level", o->source.level, "Play level N (the Game scene with \"CurrentLevel\" = N)")
+  c.sub->Option("--level", o->source.level,
+                "Play level N (the Game scene with \"CurrentLevel\" = N); with --map, the level number the map plays as")
       .InRange(0, 1000000);
+  c.sub->Option("--prefs", g.prefsPath, "Start from the saved progress in this store file (read, never written)");
   c.sub->Option("--map", o->source.mapFile, "Play this map file");
   c.sub->Option("--root", o->source.root,
                 "With --map: the folder the map's files may be read from (default: its Tiled project's folder, "

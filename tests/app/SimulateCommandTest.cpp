@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqlitePrefStore.h"
 #include "support/app/RunTilerun.h"
+#include "support/common/TempFolder.h"
 #include "support/common/TestPaths.h"
 
 namespace {
@@ -65,6 +67,51 @@ TEST_F(SimulateCommandTest, SixtyFramesASecondIsTheDefaultAndOtherRatesAreChecke
     EXPECT_NE(r.err.find("--fps"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << "ran anyway: " << r.out;
   }
+}
+
+// A start state scripts what a fresh store cannot: the player dies at once on the
+// fixture's trap, and with 120 coins saved the game-over routine offers the paid continue
+// (50 coins) instead of the game-over panel. The store file is read, never written.
+TEST_F(SimulateCommandTest, AStartStateWithCoinsGetsTheContinueOffer) {
+  tr::test::TempFolder dir("start-state");
+  const std::string rich = (dir / "rich.db").string(), poor = (dir / "poor.db").string();
+  {
+    tr::SqlitePrefStore a(rich), b(poor);
+    a.SetInt("Coin", 120);
+    a.SetInt("Level", 5);
+    b.SetInt("Coin", 20);
+    ASSERT_TRUE(a.Flush() && b.Flush());
+  }
+  const std::string before = tr::test::ReadText(rich);
+  const std::string map = tr::test::Fixture("maps/continue_offer.tmx").string();
+  struct Case {
+    std::string prefs;
+    std::string panel;
+    int coins;
+  };
+  for (const Case& c : {Case{rich, "RetrievePanel", 120}, Case{poor, "GameOverPanel", 20}}) {
+    SCOPED_TRACE(c.prefs);
+    CliResult r = tr::app::test::RunTilerun({"--assets", tr::test::SourceAssets().string(), "--prefs", c.prefs, "simulate",
+                                             "--map", map, "--level", "3", "--frames", "400", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    ASSERT_EQ(j["panels"].size(), 1u) << j["panels"];
+    EXPECT_NE(j["panels"][0].get<std::string>().find(c.panel), std::string::npos) << j["panels"];
+    EXPECT_EQ(j["coins"], c.coins);
+    EXPECT_TRUE(j["player"]["dead"].get<bool>());
+    EXPECT_EQ(j["progress"]["CurrentLevel"], 3) << "the level number the map plays as";
+  }
+  EXPECT_EQ(tr::test::ReadText(rich), before) << "the start state's file is never written";
+  // After the sub-command too; a start state that is not there is a usage error, not a fresh store.
+  CliResult later = tr::app::test::RunTilerun({"--assets", tr::test::SourceAssets().string(), "simulate", "--prefs", rich,
+                                               "--map", map, "--frames", "400", "--json"});
+  ASSERT_EQ(later.code, 0) << later.err;
+  EXPECT_EQ(nlohmann::json::parse(later.out)["coins"], 120);
+  CliResult missing = tr::app::test::RunTilerun({"--assets", tr::test::SourceAssets().string(), "--prefs",
+                                                 (dir / "typo.db").string(), "simulate", "--level", "1", "--frames", "1"});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("no such file"), std::string::npos) << missing.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "typo.db"));
 }
 
 }  // namespace

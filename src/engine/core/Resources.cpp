@@ -62,21 +62,41 @@ std::optional<std::string> Resources::LoadText(const std::string& name) const {
   return std::nullopt;
 }
 
+namespace {
+bool IsAssetFolder(const fs::path& dir) {
+  std::error_code ec;
+  return !dir.empty() && fs::is_directory(dir / "scenes", ec);
+}
+
+// `assets/` in `dir` or one of the folders above it.
+fs::path FindAbove(fs::path dir) {
+  for (int up = 0; up < 6 && !dir.empty(); ++up) {
+    if (IsAssetFolder(dir / "assets")) return dir / "assets";
+    if (!dir.has_parent_path() || dir.parent_path() == dir) break;
+    dir = dir.parent_path();
+  }
+  return {};
+}
+}  // namespace
+
 fs::path Resources::FindAssetFolder(const std::string& given) {
   std::error_code ec;
   if (!given.empty()) return fs::path(given);
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  std::vector<fs::path> starts;
-  if (!ec) starts.push_back(exe.parent_path());
-  starts.push_back(fs::current_path(ec));
-  for (fs::path dir : starts) {
-    for (int up = 0; up < 6 && !dir.empty(); ++up) {
-      if (fs::is_directory(dir / "assets" / "scenes", ec)) return dir / "assets";
-      if (!dir.has_parent_path() || dir.parent_path() == dir) break;
-      dir = dir.parent_path();
-    }
-  }
-  return {};
+  fs::path bin = ec ? fs::path() : exe.parent_path();
+  // Next to the binary, or above it: a build folder inside the source tree.
+  if (fs::path found = bin.empty() ? fs::path() : FindAbove(bin); !found.empty()) return found;
+#ifdef TILERUN_INSTALLED_ASSETS_FROM_BIN
+  // Where `cmake --install` put them, relative to the installed binary (so a moved
+  // installation still finds them), then at the configured prefix.
+  if (!bin.empty() && IsAssetFolder(bin / TILERUN_INSTALLED_ASSETS_FROM_BIN)) return bin / TILERUN_INSTALLED_ASSETS_FROM_BIN;
+  if (IsAssetFolder(TILERUN_INSTALLED_ASSETS)) return TILERUN_INSTALLED_ASSETS;
+#endif
+#ifdef TILERUN_SOURCE_ASSETS
+  // The source tree of the build, wherever the build folder is.
+  if (IsAssetFolder(TILERUN_SOURCE_ASSETS)) return TILERUN_SOURCE_ASSETS;
+#endif
+  return FindAbove(fs::current_path(ec));
 }
 
 }  // namespace tr
