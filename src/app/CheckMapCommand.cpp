@@ -15,6 +15,7 @@ Command AddCheckMapCommand(CliCommand app, GlobalOptions& g) {
     std::string map, root;
     int level = 1;
     bool json = false;
+    bool timings = false;
   };
   auto o = std::make_shared<Options>();
   Command c;
@@ -25,12 +26,14 @@ Command AddCheckMapCommand(CliCommand app, GlobalOptions& g) {
                 "current folder when the map is under it, else the map's own folder)");
   c.sub->Option("--level", o->level, "Level number the map is checked as (decides the skeleton's look)");
   c.sub->Flag("--json", o->json, "Print one JSON object");
+  c.sub->Flag("--timings", o->timings, "Also print the time of each phase of the level start and of its first frame");
   c.run = [o, &g] {
     game::MapCheckRequest r;
     r.mapFile = o->map;
     r.root = o->root;
     r.level = o->level;
     r.json = o->json;
+    r.timings = o->timings;
     r.assetFolder = Resources::FindAssetFolder(g.assetsDir);
     if (r.assetFolder.empty()) {
       std::cerr << "tilerun: no asset folder found; give one with --assets DIR\n";

@@ -1,6 +1,7 @@
 #include "tiled/TmxMap.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 
 TmxMap::TmxMap(std::string_view mapText, GameObject& parent, const TmxMapOptions& options)
     : options_(options), parent_(&parent) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
   try {
     ResourceFolder resources(options_.projectRoot.empty() ? options_.resourceFolder : options_.projectRoot);
     document_ = std::make_unique<TmxDocument>(ReadTmx(mapText, resources, options_.fileName, options_.resourceFolder));
@@ -34,7 +38,10 @@ TmxMap::TmxMap(std::string_view mapText, GameObject& parent, const TmxMapOptions
     Log::Error(std::string("Tile map not loaded: ") + e.what());
     return;
   }
+  readSeconds_ = since(start);
+  const Clock::time_point meshes = Clock::now();
   BuildTileLayers(parent);
+  tileMeshSeconds_ = since(meshes);
 }
 
 TmxMap::~TmxMap() = default;

@@ -49,6 +49,10 @@ class TmxMap {
   ~TmxMap();
 
   bool IsLoaded() const { return document_ != nullptr; }
+  // Seconds the constructor spent reading the map (XML, tile data, tilesets) and building
+  // the tile meshes: what a big map costs (`check-map --timings`).
+  double ReadSeconds() const { return readSeconds_; }
+  double TileMeshSeconds() const { return tileMeshSeconds_; }
   const TmxDocument* Document() const { return document_.get(); }
   const std::vector<TmxError>& Errors() const { return errors_; }
   // The tile layer objects built, in draw order.
@@ -79,6 +83,7 @@ class TmxMap {
   std::vector<TmxError> errors_;
   std::vector<GameObject*> tileLayers_;
   Ref<GameObject> parent_;
+  double readSeconds_ = 0, tileMeshSeconds_ = 0;
 };
 
 }  // namespace tr::tiled

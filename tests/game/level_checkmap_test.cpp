@@ -104,6 +104,28 @@ TEST_F(CheckMapTest, ACleanMapIsOkAndReadable) {
   EXPECT_NE(out_.str().find("no problems found"), std::string::npos);
 }
 
+// --timings names every phase of the level start in the order they run (figures vary: only
+// that each is a time is checked); without it the report has none.
+TEST_F(CheckMapTest, TimingsListThePhasesOfTheLevelStart) {
+  fs::path file = Write(FloorMap(Group("player", Obj(96, kFloorY)) + Group("coins", Obj(64, 96))));
+  MapCheckRequest r;
+  r.mapFile = file;
+  r.assetFolder = SourceAssets();
+  r.json = true;
+  r.timings = true;
+  ASSERT_EQ(CheckMap(r, out_, err_), 0) << err_.str();
+  json j = json::parse(out_.str());
+  std::vector<std::string> phases;
+  for (const json& t : j["timings"]) {
+    phases.push_back(t["phase"]);
+    EXPECT_GE(t["ms"].get<double>(), 0);
+  }
+  EXPECT_EQ(phases, (std::vector<std::string>{"map read", "tile meshes", "terrain colliders", "map-kinds table", "spawn pass",
+                                              "rest of the level scene", "first frame", "level start and first frame"}));
+  EXPECT_EQ(Run(file, 1, true), 0);
+  EXPECT_FALSE(json::parse(out_.str()).contains("timings"));
+}
+
 TEST_F(CheckMapTest, AMissingFileIsExitTwo) {
   EXPECT_EQ(Run(fs::path(::testing::TempDir()) / "no_such_map.tmx", 1, true), 2);
   EXPECT_TRUE(out_.str().empty());

@@ -1,5 +1,7 @@
 #include "game/level/LevelLoad.h"
 
+#include <chrono>
+
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSlot.h"
 #include "engine/core/Log.h"
@@ -155,6 +157,10 @@ void LevelLoad::LoadMap() {
   c.clipperDeltaOffset = clipperDeltaOffset;
   c.colliderLayer = GameNames::kPlatformsLayer;  // the map's terrain
   TiledMap = std::make_unique<tiled::TmxMap>(Map_, gameObject(), options);
+  if (SpawnObserver* observer = Observer(scene().engine())) {
+    observer->OnPhase("map read", TiledMap->ReadSeconds());
+    observer->OnPhase("tile meshes", TiledMap->TileMeshSeconds());
+  }
   if (!TiledMap->IsLoaded()) {
     loadFailed_ = true;
     if (SpawnObserver* observer = Observer(scene().engine()))
@@ -174,6 +180,13 @@ void LevelLoad::UnloadCurrentMap() {
 
 void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   SpawnObserver* observer = Observer(scene().engine());
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point phaseStart = Clock::now();
+  auto phase = [&](const char* name) {
+    Clock::time_point now = Clock::now();
+    if (observer) observer->OnPhase(name, std::chrono::duration<double>(now - phaseStart).count());
+    phaseStart = now;
+  };
   // Terrain, then the deadly "trap" colliders; either layer may be missing (the loader warns).
   for (const char* layer : {"physics", "trap"}) {
     size_t errorsBefore = map.Errors().size();
@@ -193,6 +206,7 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
     }
   }
 
+  phase("terrain colliders");
   Engine& engine = scene().engine();
   std::optional<MapKinds> kinds;
   try {
@@ -208,6 +222,7 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
     return;
   }
 
+  phase("map-kinds table");
   MapSpawner spawner(*this, *kinds, observer);
   SpawnResult result = spawner.Run(*map.Document(), LevelValues{spawnPlayerPosition, fallPosition, spawnPosition,
                                                                        exitPosition, firstEnemyObstacle, isSea,
@@ -222,6 +237,7 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   isCreateSea = found.isCreateSea;
   mapName = found.mapName;
   if (!result.complete || result.failedCopies > 0) loadFailed_ = true;
+  phase("spawn pass");
   if (observer) ReviewMap(map, result, *observer);
 }
 

@@ -1,5 +1,8 @@
 #include "game/level/MapCheck.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -10,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Runner.h"
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
@@ -110,6 +114,20 @@ json Report(Engine& engine, const MapCheckRequest& request, const SpawnRecorder&
   return j;
 }
 
+// Milliseconds of each phase in order: the map's own, the rest of the scene, the first frame.
+json Timings(const SpawnRecorder& rec, double sceneSeconds, double frameSeconds) {
+  json t = json::array();
+  double map = 0;
+  for (const auto& [phase, seconds] : rec.phases) {
+    t.push_back({{"phase", phase}, {"ms", seconds * 1e3}});
+    map += seconds;
+  }
+  t.push_back({{"phase", "rest of the level scene"}, {"ms", std::max(0.0, sceneSeconds - map) * 1e3}});
+  t.push_back({{"phase", "first frame"}, {"ms", frameSeconds * 1e3}});
+  t.push_back({{"phase", "level start and first frame"}, {"ms", (sceneSeconds + frameSeconds) * 1e3}});
+  return t;
+}
+
 std::string Vec(const json& v) {
   std::ostringstream s;
   s << "(" << v[0].get<double>() << ", " << v[1].get<double>() << ", " << v[2].get<double>() << ")";
@@ -142,6 +160,14 @@ void PrintText(const json& j, const std::string& file, std::ostream& out) {
   for (const json& l : j["tile_layers"]) out << " " << l["name"].get<std::string>() << " (" << l["tiles"] << " tiles)";
   out << "\n";
   for (const json& l : j["log"]) out << l["level"].get<std::string>() << ": " << l["text"].get<std::string>() << "\n";
+  if (j.contains("timings")) {
+    out << "timings:\n";
+    for (const json& t : j["timings"]) {
+      char ms[32];
+      std::snprintf(ms, sizeof ms, "%9.2f", t["ms"].get<double>());
+      out << "  " << ms << " ms  " << t["phase"].get<std::string>() << "\n";
+    }
+  }
   if (j["problems"].empty()) {
     out << "no problems found\n";
     return;
@@ -186,7 +212,10 @@ int CheckMap(const MapCheckRequest& request, std::ostream& out, std::ostream& er
       engine, LevelLoad::ExternalMap{text, folder, label, tiled::FindProjectRoot(request.mapFile, request.root)});
   LevelLoad::SetObserver(engine, &rec);
   std::string why;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   bool built = engine.scenes().LoadSceneNow("Game", &why);
+  const double sceneSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   LevelLoad::UseExternalMap(engine, std::nullopt);
   LevelLoad::SetObserver(engine, nullptr);
   if (!built) {
@@ -194,6 +223,13 @@ int CheckMap(const MapCheckRequest& request, std::ostream& out, std::ostream& er
     return 2;
   }
   json j = Report(engine, request, rec, log, built, label);
+  if (request.timings) {
+    // After the report: the frame moves what the report describes as placed.
+    const Clock::time_point frame = Clock::now();
+    Runner(engine).Frame(1.0 / 60);
+    const double frameSeconds = std::chrono::duration<double>(Clock::now() - frame).count();
+    j["timings"] = Timings(rec, sceneSeconds, frameSeconds);
+  }
   if (request.json)
     out << j.dump(2) << "\n";
   else

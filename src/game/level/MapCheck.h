@@ -13,6 +13,8 @@ struct MapCheckRequest {
   int level = 1;                      // decides the skeleton's look
   std::filesystem::path assetFolder;  // the game's scenes and templates
   bool json = false;
+  // Also time each phase of the level start and its first frame (the report gains them).
+  bool timings = false;
 };
 
 // Exit status: 0 when the map built and the spawn pass ran to the end, 1 otherwise, 2 when

@@ -26,6 +26,8 @@ class SpawnObserver {
   virtual void OnPlaced(const std::string& templateField, GameObject& placed) = 0;
   virtual void OnProblem(const SpawnProblem& problem) = 0;
   virtual void OnColliders(const std::string& layerName, int count) = 0;
+  // The time one phase of the level start took, in the order they run.
+  virtual void OnPhase(const std::string& phase, double seconds) {}
 };
 
 }  // namespace tr::game

@@ -20,10 +20,12 @@ class SpawnRecorder : public SpawnObserver {
   std::vector<Placed> placed;
   std::vector<SpawnProblem> problems;
   std::vector<std::pair<std::string, int>> colliders;  // object layer, colliders built
+  std::vector<std::pair<std::string, double>> phases;  // level start phase, seconds
 
   void OnPlaced(const std::string& field, GameObject& o) override { placed.push_back({field, &o}); }
   void OnProblem(const SpawnProblem& p) override { problems.push_back(p); }
   void OnColliders(const std::string& layer, int n) override { colliders.emplace_back(layer, n); }
+  void OnPhase(const std::string& phase, double seconds) override { phases.emplace_back(phase, seconds); }
 };
 
 }  // namespace tr::game

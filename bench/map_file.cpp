@@ -1,0 +1,88 @@
+// The map loader's speed on a map file given on the command line, to set beside Tiled's own
+// reader on the same file (bench/libtiled, built where libtiled-dev is installed):
+//
+//   /usr/bin/python3 tools/make_bench_map.py build/perf/maps
+//   build/perf/bench/bench_map_file build/perf/maps/level_bench.tmx
+//   build/perf/bench/libtiled/bench_libtiled build/perf/maps/level_bench.tmx
+//
+// BM_Read is the reader alone (the file read, XML, tile data, tilesets), as the libtiled
+// harness's BM_LibtiledRead is; BM_LevelStart is the whole level start of the map in the
+// "Game" scene (read, tile meshes, colliders, the spawn pass's template copies) and its
+// first frame. The file's resource root is chosen as check-map chooses it.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runner.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/GameComponents.h"
+#include "game/level/LevelLoad.h"
+#include "tiled/ProjectRoot.h"
+#include "tiled/ResourceFolder.h"
+#include "tiled/TmxReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tr;
+
+fs::path g_map;
+const fs::path kAssets = fs::path(TILERUN_SOURCE_DIR) / "assets";
+
+void BM_Read(benchmark::State& state) {
+  tiled::ResourceFolder root(tiled::FindProjectRoot(g_map));
+  const fs::path folder = g_map.parent_path();
+  for (auto _ : state) {
+    std::string text = tiled::ResourceFolder::ReadFile(g_map);
+    benchmark::DoNotOptimize(tiled::ReadTmx(text, root, g_map.filename().string(), folder));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(g_map)));
+}
+BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
+
+void BM_LevelStart(benchmark::State& state) {
+  LogCapture quiet;
+  const std::string text = tiled::ResourceFolder::ReadFile(g_map);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      EngineSettings settings;
+      settings.assetFolder = kAssets;
+      auto engine = std::make_unique<Engine>(settings);
+      game::RegisterGameComponents();
+      engine->prefs().SetInt("CurrentLevel", 1);
+      game::LevelLoad::UseExternalMap(game::LevelLoad::ExternalMap{text, g_map.parent_path(), g_map.filename().string(),
+                                                                   tiled::FindProjectRoot(g_map)});
+      Runner runner(*engine);
+      state.ResumeTiming();
+      bool ok = engine->scenes().LoadSceneNow("Game");
+      runner.Frame(1.0 / 60);
+      benchmark::DoNotOptimize(ok);
+      state.PauseTiming();
+      game::LevelLoad::UseExternalMap(std::nullopt);
+      engine.reset();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  // What is left after Google Benchmark's own options: the map file.
+  if (argc != 2 || !fs::is_regular_file(argv[1])) {
+    std::cerr << "usage: bench_map_file [benchmark options] MAP.tmx\n";
+    return 2;
+  }
+  g_map = fs::absolute(argv[1]);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
