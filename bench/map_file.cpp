@@ -9,8 +9,16 @@
 // harness's BM_LibtiledRead is; BM_LevelStart is the whole level start of the map in the
 // "Game" scene (read, tile meshes, colliders, the spawn pass's template copies) and its
 // first frame. The file's resource root is chosen as check-map chooses it.
+//
+// On the generated map (Release, one core, medians of 5, alternating with bench_libtiled on
+// a busy machine; TILERUN_BENCH_KEEP_HEAP=1 for both): BM_Read 1.06-1.09 ms, libtiled's read
+// 7.03-7.18 ms (6.6x); BM_LevelStart 9.2-9.8 ms. With the allocator's defaults BM_Read is
+// 1.6-1.9 ms against 7.3 ms: a third of it is page faults of memory returned after each read.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -75,6 +83,13 @@ BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // TILERUN_BENCH_KEEP_HEAP=1: the allocator keeps freed memory instead of handing it back
+  // to the system after every read, as a long-running game does; without it each read
+  // pays the page faults of a cold process.
+  if (const char* keep = std::getenv("TILERUN_BENCH_KEEP_HEAP"); keep && std::strcmp(keep, "1") == 0) {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  }
   benchmark::Initialize(&argc, argv);
   // What is left after Google Benchmark's own options: the map file.
   if (argc != 2 || !fs::is_regular_file(argv[1])) {

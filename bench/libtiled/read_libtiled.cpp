@@ -5,7 +5,10 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <malloc.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -32,6 +35,11 @@ BENCHMARK(BM_LibtiledRead)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As in bench_map_file: TILERUN_BENCH_KEEP_HEAP=1 keeps freed memory in the process.
+  if (const char* keep = std::getenv("TILERUN_BENCH_KEEP_HEAP"); keep && std::strcmp(keep, "1") == 0) {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  }
   benchmark::Initialize(&argc, argv);
   if (argc != 2) {
     std::cerr << "usage: bench_libtiled [benchmark options] MAP.tmx\n";

@@ -43,6 +43,16 @@ fs::path ResourceFolder::Resolve(const std::string& reference, const fs::path& f
 std::string ResourceFolder::ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open \"" + path.string() + "\"");
+  // One read of the whole file where its size is known, as for every regular file.
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size < (uintmax_t(1) << 31)) {
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (in.gcount() == static_cast<std::streamsize>(size) && in.peek() == std::char_traits<char>::eof()) return text;
+    in.clear();
+    in.seekg(0);
+  }
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();

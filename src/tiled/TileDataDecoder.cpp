@@ -3,7 +3,6 @@
 #include <zlib.h>
 #include <zstd.h>
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -115,34 +114,43 @@ std::vector<uint32_t> DecodeBase64Gids(std::string_view text, Compression compre
 }
 
 std::vector<uint32_t> DecodeCsvGids(std::string_view text, size_t count) {
-  std::vector<uint32_t> gids;
-  gids.reserve(count);
-  size_t i = 0, n = text.size();
-  auto skipSpace = [&] { while (i < n && IsSpace(text[i])) ++i; };
+  std::vector<uint32_t> gids(count);
+  size_t found = 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  auto skipSpace = [&] { while (p < end && IsSpace(*p)) ++p; };
   skipSpace();
-  if (i == n) throw std::runtime_error("tile data is empty, the layer has " + std::to_string(count) + " tiles");
-  while (i < n) {
+  if (p == end) throw std::runtime_error("tile data is empty, the layer has " + std::to_string(count) + " tiles");
+  while (p < end) {
     skipSpace();
-    size_t start = i;
-    while (i < n && text[i] != ',' && !IsSpace(text[i])) ++i;
-    std::string_view token = text.substr(start, i - start);
-    uint32_t v = 0;
-    auto [p, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
-    if (token.empty() || ec != std::errc() || p != token.data() + token.size())
-      throw std::runtime_error("bad CSV tile value \"" + std::string(token) + "\" at tile " + std::to_string(gids.size() + 1));
-    if (gids.size() == count)
+    // The digits read in place (a level's layer is tens of thousands of cells); a gid has
+    // at most 10 of them.
+    const char* start = p;
+    uint64_t v = 0;
+    unsigned d;
+    while (p < end && p - start < 11 && (d = static_cast<unsigned char>(*p) - unsigned('0')) < 10) {
+      v = v * 10 + d;
+      ++p;
+    }
+    if (p == start || v > 0xFFFFFFFFu || (p < end && *p != ',' && !IsSpace(*p))) {
+      while (p < end && *p != ',' && !IsSpace(*p)) ++p;
+      throw std::runtime_error("bad CSV tile value \"" + std::string(start, p) + "\" at tile " + std::to_string(found + 1));
+    }
+    if (found == count)
       throw std::runtime_error("CSV tile data holds more than the layer's " + std::to_string(count) + " tiles");
-    gids.push_back(v);
-    skipSpace();
-    if (i < n) {
-      if (text[i] != ',') throw std::runtime_error("bad CSV tile data: missing ',' after tile " + std::to_string(gids.size()));
-      ++i;
+    gids[found++] = static_cast<uint32_t>(v);
+    if (p < end && *p != ',') {
       skipSpace();
-      // Tiled ends each chunk's rows with a comma; a trailing comma before the end is fine.
+      if (p < end && *p != ',') throw std::runtime_error("bad CSV tile data: missing ',' after tile " + std::to_string(found));
+    }
+    if (p < end) {
+      ++p;  // the comma
+      // Tiled ends each row (and each chunk) with a comma and a line break; a trailing comma is fine.
+      skipSpace();
     }
   }
-  if (gids.size() != count)
-    throw std::runtime_error("CSV tile data holds " + std::to_string(gids.size()) + " tiles, the layer has " +
+  if (found != count)
+    throw std::runtime_error("CSV tile data holds " + std::to_string(found) + " tiles, the layer has " +
                              std::to_string(count));
   return gids;
 }

@@ -92,6 +92,10 @@ class FileReader {
       if (required) Fail(n, std::string("missing attribute \"") + a + "\"");
       return fallback;
     }
+    return Integer(n, at);
+  }
+  long long Integer(pugi::xml_node n, pugi::xml_attribute at) const {
+    const char* a = at.name();
     std::string_view s = at.value();
     long long v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -108,8 +112,10 @@ class FileReader {
     if (v <= 0) Fail(n, std::string("attribute \"") + a + "\" must be greater than 0");
     return v;
   }
-  uint32_t Gid(pugi::xml_node n, const char* a) const {
-    std::string_view s = n.attribute(a).value();
+  uint32_t Gid(pugi::xml_node n, const char* a) const { return Gid(n, n.attribute(a)); }
+  uint32_t Gid(pugi::xml_node n, pugi::xml_attribute at) const {
+    const char* a = at.name();
+    std::string_view s = at.value();
     uint32_t v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || p != s.data() + s.size())
@@ -119,7 +125,22 @@ class FileReader {
   float Float(pugi::xml_node n, const char* a, float fallback) const {
     pugi::xml_attribute at = n.attribute(a);
     if (!at) return fallback;
+    return Float(n, at);
+  }
+  float Float(pugi::xml_node n, pugi::xml_attribute at) const {
+    const char* a = at.name();
     std::string_view s = at.value();
+    // Most coordinates are whole pixels: read those directly (exact, as the general path).
+    if (!s.empty() && s.size() <= 10) {
+      size_t i = s[0] == '-' ? 1 : 0;
+      long v = 0;
+      bool digits = i < s.size();
+      for (size_t k = i; k < s.size() && digits; ++k) {
+        digits = static_cast<unsigned char>(s[k] - '0') < 10;
+        v = v * 10 + (s[k] - '0');
+      }
+      if (digits) return static_cast<float>(i ? -v : v);
+    }
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
@@ -132,6 +153,10 @@ class FileReader {
   bool Bool(pugi::xml_node n, const char* a, bool fallback) const {
     pugi::xml_attribute at = n.attribute(a);
     if (!at) return fallback;
+    return Bool(n, at);
+  }
+  bool Bool(pugi::xml_node n, pugi::xml_attribute at) const {
+    const char* a = at.name();
     std::string_view s = at.value();
     if (s == "1" || s == "true") return true;
     if (s == "0" || s == "false") return false;
@@ -153,13 +178,22 @@ class FileReader {
   // --- shared pieces ------------------------------------------------------
   Properties ReadProperties(pugi::xml_node owner) const {
     Properties out;
-    for (pugi::xml_node p : owner.child("properties").children("property")) {
+    return ReadPropertyList(owner.child("properties"));
+  }
+  Properties ReadPropertyList(pugi::xml_node properties) const {
+    Properties out;
+    for (pugi::xml_node p : properties.children("property")) {
       Property prop;
-      if (!Has(p, "name")) Fail(p, "property without a \"name\"");
-      prop.name = p.attribute("name").value();
-      prop.type = p.attribute("type").as_string("string");
+      bool named = false, valued = false;
+      for (pugi::xml_attribute a : p.attributes()) {
+        std::string_view key = a.name();
+        if (key == "name") { prop.name = a.value(); named = true; }
+        else if (key == "type") prop.type = a.value();
+        else if (key == "value") { prop.value = a.value(); valued = true; }
+      }
+      if (!named) Fail(p, "property without a \"name\"");
       // Multi-line strings are written as the element's text instead of a value attribute.
-      prop.value = Has(p, "value") ? p.attribute("value").value() : p.child_value();
+      if (!valued) prop.value = p.child_value();
       out.push_back(std::move(prop));
     }
     return out;
@@ -259,35 +293,49 @@ class FileReader {
   }
 
   // Sets what `o` writes on `obj`, leaving the rest as it is.
+  // One pass over the attributes and one over the children: a level holds thousands of objects.
   void ApplyObject(pugi::xml_node o, TmxObject& obj) const {
     obj.line = Line(o);
-    obj.id = Int(o, "id", obj.id);
-    if (Has(o, "name")) obj.name = o.attribute("name").value();
-    if (Has(o, "class")) obj.type = o.attribute("class").value();
-    else if (Has(o, "type")) obj.type = o.attribute("type").value();
-    obj.x = Float(o, "x", obj.x);
-    obj.y = Float(o, "y", obj.y);
-    obj.width = Float(o, "width", obj.width);
-    obj.height = Float(o, "height", obj.height);
-    obj.rotation = Float(o, "rotation", obj.rotation);
-    obj.visible = Bool(o, "visible", obj.visible);
-    if (Has(o, "gid")) {
-      obj.gid = Gid(o, "gid");
+    bool hasClass = false, hasGid = false;
+    for (pugi::xml_attribute a : o.attributes()) {
+      std::string_view key = a.name();
+      if (key == "x") obj.x = Float(o, a);
+      else if (key == "y") obj.y = Float(o, a);
+      else if (key == "id") obj.id = static_cast<int>(Integer(o, a));
+      else if (key == "width") obj.width = Float(o, a);
+      else if (key == "height") obj.height = Float(o, a);
+      else if (key == "name") obj.name = a.value();
+      else if (key == "gid") { obj.gid = Gid(o, a); hasGid = true; }
+      else if (key == "rotation") obj.rotation = Float(o, a);
+      else if (key == "visible") obj.visible = Bool(o, a);
+      else if (key == "class") { obj.type = a.value(); hasClass = true; }
+      else if (key == "type" && !hasClass && !o.attribute("class")) obj.type = a.value();
+    }
+    pugi::xml_node ellipse, point, polygon, polyline, text, properties;
+    for (pugi::xml_node c = o.first_child(); c; c = c.next_sibling()) {
+      if (c.type() != pugi::node_element) continue;
+      std::string_view name = c.name();
+      pugi::xml_node* slot = name == "properties" ? &properties : name == "ellipse" ? &ellipse : name == "point" ? &point
+                           : name == "polygon" ? &polygon : name == "polyline" ? &polyline : name == "text" ? &text : nullptr;
+      if (slot && !*slot) *slot = c;
+    }
+    if (hasGid) {
       obj.shape = ObjectShape::Tile;
-    } else if (o.child("ellipse")) {
+    } else if (ellipse) {
       obj.shape = ObjectShape::Ellipse;
-    } else if (o.child("point")) {
+    } else if (point) {
       obj.shape = ObjectShape::Point;
-    } else if (pugi::xml_node poly = o.child("polygon")) {
+    } else if (polygon) {
       obj.shape = ObjectShape::Polygon;
-      obj.points = ReadPoints(poly);
-    } else if (pugi::xml_node line = o.child("polyline")) {
+      obj.points = ReadPoints(polygon);
+    } else if (polyline) {
       obj.shape = ObjectShape::Polyline;
-      obj.points = ReadPoints(line);
-    } else if (o.child("text")) {
+      obj.points = ReadPoints(polyline);
+    } else if (text) {
       obj.shape = ObjectShape::Text;
     }
-    for (Property& p : ReadProperties(o)) {
+    if (!properties) return;
+    for (Property& p : ReadPropertyList(properties)) {
       auto same = std::find_if(obj.properties.begin(), obj.properties.end(), [&](const Property& q) { return q.name == p.name; });
       if (same != obj.properties.end()) *same = std::move(p);
       else obj.properties.push_back(std::move(p));
@@ -511,6 +559,9 @@ class FileReader {
       } else if (kind == "objectgroup") {
         l.kind = LayerKind::Object;
         ReadCommon(n, l);
+        size_t objects = 0;
+        for (pugi::xml_node o = n.first_child(); o; o = o.next_sibling()) ++objects;
+        l.objects.reserve(objects);
         for (pugi::xml_node o : n.children("object")) l.objects.push_back(ReadObject(o));
       } else if (kind == "imagelayer") {
         l.kind = LayerKind::Image;
@@ -530,9 +581,17 @@ class FileReader {
   // Every gid in the map must name a tile of some tileset.
   void CheckGids(const TmxDocument& map, const std::vector<TmxLayer>& layers) const {
     for (const TmxLayer& l : layers) {
+      // Runs of cells share a tileset: look it up only when a gid leaves the last one's range.
+      uint32_t first = 1, end = 1;
       for (size_t i = 0; i < l.gids.size(); ++i) {
         uint32_t g = l.gids[i] & kGidMask;
-        if (g && !map.TilesetForGid(g))
+        if (g == 0 || (g >= first && g < end)) continue;
+        if (const TmxTileset* t = map.TilesetForGid(g)) {
+          first = t->firstGid;
+          end = t->firstGid + static_cast<uint32_t>(t->tileCount);
+          continue;
+        }
+        if (g)
           throw TmxError(file_, "layer name=\"" + l.name + "\"", l.line,
                          "tile at (" + std::to_string(l.originX + int(i % l.width)) + ", " +
                              std::to_string(l.originY + int(i / l.width)) + ") has gid " + std::to_string(g) +

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +15,12 @@ namespace tr::tiled {
 
 struct TmxSource {
   explicit TmxSource(std::string_view text) {
+    lineStarts.reserve(text.size() / 32 + 1);
     lineStarts.push_back(0);
-    for (size_t i = 0; i < text.size(); ++i)
-      if (text[i] == '\n') lineStarts.push_back(i + 1);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))) != nullptr; ++p)
+      lineStarts.push_back(size_t(p - begin) + 1);
   }
   TmxSource(const TmxSource&) = delete;
   TmxSource& operator=(const TmxSource&) = delete;

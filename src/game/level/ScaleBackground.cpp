@@ -18,7 +18,10 @@ void ScaleBackground::Resize() {
   transform().SetLocalScale({1, 1, 1});
   Engine& engine = scene().engine();
   const SpriteFrame* frame = engine.sprites().Find(sprite->sprite);
-  Camera* camera = Camera::Main();
+  // The pictures hang under the camera they fill; only a loose one asks for the main camera,
+  // which searches the whole scene.
+  Camera* camera = GetComponentInParent<Camera>();
+  if (!camera) camera = Camera::Main();
   if (!frame || !camera) return;
   Vec2 size = frame->worldSize();
   if (size.x <= 0 || size.y <= 0) return;

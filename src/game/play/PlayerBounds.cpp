@@ -47,7 +47,8 @@ void PlayerBounds::Update() {
   p = transform().position();
   if (Right != BoundsBehavior::Nothing && p.x + hx > hi.x) ApplyBoundsBehavior(Right, {hi.x - hx, p.y});
   p = transform().position();
-  const Camera* view = Camera::Main();
+  Camera* view = _view.Get();
+  if (!view || !view->enabled() || !view->gameObject().activeInHierarchy()) _view = view = Camera::Main();
   if (!view) return;
   const float left = view->transform().position().x - _bounds.size().x / 2;
   if (Left != BoundsBehavior::Nothing && p.x - hx < left) ApplyBoundsBehavior(Left, {left + hx, p.y});

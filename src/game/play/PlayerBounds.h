@@ -10,6 +10,7 @@
 
 namespace tr {
 class BoxCollider2D;
+class Camera;
 }
 namespace tr::kit {
 class CharacterBehavior;
@@ -39,6 +40,9 @@ class PlayerBounds : public Behaviour {
   Bounds _bounds;
   Ref<kit::CharacterBehavior> _player;
   Ref<BoxCollider2D> _boxCollider;
+  // The view whose left edge holds the player, kept between frames: finding the main camera
+  // searches the whole scene, which a level of thousands of objects would pay every frame.
+  Ref<Camera> _view;
 };
 
 }  // namespace tr::game
