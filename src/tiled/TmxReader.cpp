@@ -247,8 +247,12 @@ class FileReader {
     if (t->tilesetPath.empty() || it == context_.tilesetGids.end())
       Fail(o, "the template \"" + std::string(o.attribute("template").value()) +
                   "\" draws a tile of a tileset the map does not use");
-    uint32_t local = (obj.gid & kGidMask) - t->firstGid;
-    obj.gid = (obj.gid & ~kGidMask) | (it->second + local);
+    const uint32_t gid = obj.gid & kGidMask;
+    const uint64_t moved = uint64_t(it->second) + (gid - uint64_t(t->firstGid));
+    if (gid < t->firstGid || moved > kGidMask)
+      Fail(o, "the template \"" + std::string(o.attribute("template").value()) + "\" draws gid " + std::to_string(gid) +
+                  ", outside its tileset");
+    obj.gid = (obj.gid & ~kGidMask) | static_cast<uint32_t>(moved);
     return obj;
   }
 

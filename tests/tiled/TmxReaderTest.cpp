@@ -193,6 +193,7 @@ TEST(TmxReader, FaultsInReferencedFilesNameThoseFiles) {
             "<tileset name=\"k\" tilewidth=\"16\" tileheight=\"16\"><image source=\"../tiles.png\"/></tileset>\n");
   dir.Write("t/crate.tx", "<template>\n<tileset firstgid=\"1\" source=\"../sets/ok.tsx\"/>\n<object gid=\"2\"/>\n</template>\n");
   dir.Write("t/bad.tx", "<template>\n\n<object x=\"a\"/>\n</template>\n");
+  dir.Write("t/below.tx", "<template>\n<tileset firstgid=\"9\" source=\"../sets/ok.tsx\"/>\n<object gid=\"3\"/>\n</template>\n");
   const std::string head =
       "<map orientation=\"orthogonal\" width=\"2\" height=\"2\" tilewidth=\"16\" tileheight=\"16\">\n";
   struct Case {
@@ -207,6 +208,8 @@ TEST(TmxReader, FaultsInReferencedFilesNameThoseFiles) {
        "\"x\" is not a number"},
       {"<objectgroup name=\"o\">\n<object template=\"t/crate.tx\" x=\"0\" y=\"0\"/></objectgroup>", "map.tmx", 3,
        "a tileset the map does not use"},
+      {"<tileset firstgid=\"1\" source=\"sets/ok.tsx\"/>\n<objectgroup name=\"o\">\n<object template=\"t/below.tx\"/></objectgroup>",
+       "map.tmx", 4, "draws gid 3, outside its tileset"},
   };
   ResourceFolder folder(dir.path());
   for (const Case& c : cases) {
