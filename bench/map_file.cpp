@@ -25,10 +25,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameComponents.h"
+#include "game/GameNames.h"
 #include "game/level/LevelLoad.h"
 #include "tiled/ProjectRoot.h"
 #include "tiled/ResourceFolder.h"
@@ -63,8 +66,9 @@ void BM_LevelStart(benchmark::State& state) {
       settings.assetFolder = kAssets;
       auto engine = std::make_unique<Engine>(settings);
       game::RegisterGameComponents();
+      game::RegisterGameNames(*engine);
       engine->prefs().SetInt("CurrentLevel", 1);
-      game::LevelLoad::UseExternalMap(game::LevelLoad::ExternalMap{text, g_map.parent_path(), g_map.filename().string(),
+      game::LevelLoad::UseExternalMap(*engine, game::LevelLoad::ExternalMap{text, g_map.parent_path(), g_map.filename().string(),
                                                                    tiled::FindProjectRoot(g_map)});
       Runner runner(*engine);
       state.ResumeTiming();
@@ -72,7 +76,7 @@ void BM_LevelStart(benchmark::State& state) {
       runner.Frame(1.0 / 60);
       benchmark::DoNotOptimize(ok);
       state.PauseTiming();
-      game::LevelLoad::UseExternalMap(std::nullopt);
+      game::LevelLoad::UseExternalMap(*engine, std::nullopt);
       engine.reset();
     }
     state.ResumeTiming();
