@@ -10,6 +10,7 @@
 #include "game/menus/HomeManager.h"
 #include "game/progress/LevelPanel.h"
 #include "support/game/HomeScene.h"
+#include "support/common/TempFolder.h"
 #include "support/game/ShippedLevelAssets.h"
 
 namespace tr::game::testing {
@@ -97,6 +98,20 @@ TEST_F(LevelPanelTest, LoadLevelStartsOnlyOpenLevels) {
     if (c.expectedLevel) Frame();
     EXPECT_EQ(engine_.scene().name(), c.expectedLevel ? "Game" : "Home");
   }
+}
+
+// The level scene missing from the game: the log names it and the panel stays usable,
+// not hidden behind a loading cover that never goes.
+TEST_F(LevelPanelTest, ALevelSceneThatCannotLoadLeavesThePanelUsable) {
+  LevelPanel& panel = Open();
+  tr::test::TempFolder empty("no-scenes");
+  engine_.resources().SetAssetFolder(empty.path());
+  LogCapture log;
+  panel.LoadLevel(1);
+  Frame();
+  EXPECT_EQ(engine_.scene().name(), "Home");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Game\""));
+  EXPECT_EQ(Find("HomeCanvas/Loading"), nullptr) << "no loading cover";
 }
 
 TEST_F(LevelPanelTest, ButtonsShowTheStarsOfTheLatestClear) {

@@ -1,5 +1,6 @@
-// The story steps ("Story" counting, saved at once), the way into the scene levels' map
-// (LoadLevel), and the win screen's button ("LEVEL" stops at 4; back to build index 1).
+// The story steps ("Story" counting, saved at once), the menu's way into the story or the
+// scene levels' map (LoadNewScene, LoadLevel), the win screen's button ("LEVEL" stops at 4;
+// back to build index 1), and buttons whose scene cannot be loaded.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,8 +8,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/headless/MemoryPrefStore.h"
+#include "game/menus/LoadNewScene.h"
 #include "game/menus/SceneControl.h"
 #include "game/menus/WinControl.h"
+#include "game/play/GameEnd.h"
 #include "support/game/FlowWorld.h"
 
 namespace tr::game::testing {
@@ -22,6 +25,8 @@ class StoryAndWinTest : public FlowWorld {
     WriteScene("Story1", R"([{"name": "Next", "components": [{"type": "SceneControl", "scene": "Story2"}]}])");
     WriteScene("Story2", R"([{"name": "Next", "components": [{"type": "SceneControl", "scene": "Map"}]}])");
     WriteScene("Win", R"([{"name": "Win", "components": [{"type": "WinControl"}]}])");
+    WriteScene("Menu", R"([{"name": "Menu", "components": [{"type": "LoadNewScene"}]}])");
+    for (const char* name : {"SelectLevel", "Shop"}) WriteEmptyScene(name);
   }
   int Flushes() { return static_cast<MemoryPrefStore&>(engine_.headlessPrefs()).flushCount; }
   template <class T>
@@ -96,6 +101,105 @@ TEST_F(StoryAndWinTest, LoadLevelOpensTheMapInTheBackground) {
   EXPECT_EQ(SceneName(), "Gate") << "a background load takes a frame or two";
   Frames(3);
   EXPECT_EQ(SceneName(), "SelectLevel");
+}
+
+TEST_F(StoryAndWinTest, TheMenuLeadsIntoTheStoryUntilTwoStepsAreBehindThePlayer) {
+  struct Case {
+    int story;  // -1: missing
+    const char* leadsTo;
+  };
+  for (Case c : {Case{-1, "Story1"}, Case{0, "Story1"}, Case{1, "Story1"}, Case{2, "SelectLevel"}, Case{5, "SelectLevel"}}) {
+    if (c.story < 0) engine_.prefs().DeleteKey("Story");
+    else engine_.prefs().SetInt("Story", c.story);
+    ASSERT_TRUE(Open("Menu"));
+    Frame();
+    engine_.prefs().SetInt("Story", 9);  // read at start, not at the tap
+    The<LoadNewScene>().Tolevelselect();
+    Frame();
+    EXPECT_EQ(SceneName(), c.leadsTo) << "Story " << c.story;
+  }
+}
+
+TEST_F(StoryAndWinTest, TwoStoryStepsFromAFreshStartThenTheMenuOpensTheMap) {
+  ASSERT_TRUE(Open("Menu"));
+  Frame();
+  The<LoadNewScene>().Tolevelselect();
+  Frame();
+  ASSERT_EQ(SceneName(), "Story1");
+  for (const char* next : {"Story2", "Map"}) {
+    Frame();
+    The<SceneControl>().LoadScene();
+    Frame();
+    ASSERT_EQ(SceneName(), next);
+  }
+  EXPECT_EQ(Pref("Story"), 2);
+  ASSERT_TRUE(Open("Menu"));
+  Frame();
+  The<LoadNewScene>().Tolevelselect();
+  Frame();
+  EXPECT_EQ(SceneName(), "SelectLevel");
+}
+
+TEST_F(StoryAndWinTest, TheMenuOpensTheShopAndAnySceneItsButtonNames) {
+  ASSERT_TRUE(Open("Menu"));
+  Frame();
+  The<LoadNewScene>().UpgradeRoom();
+  Frame();
+  EXPECT_EQ(SceneName(), "Shop");
+  ASSERT_TRUE(Open("Menu"));
+  Frame();
+  The<LoadNewScene>().LoadAnyScene("Story2");
+  Frame();
+  EXPECT_EQ(SceneName(), "Story2");
+}
+
+// A button leading to a scene that is not in the game: the log names the scene, the player
+// stays where they are, and pressing again counts nothing twice.
+TEST_F(StoryAndWinTest, AButtonWhoseSceneIsMissingNamesItAndTheSceneGoesOn) {
+  ASSERT_TRUE(Open("Menu"));
+  Frame();
+  The<LoadNewScene>().LoadAnyScene("Nowhere");
+  Frames(2);
+  EXPECT_EQ(SceneName(), "Menu");
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"Nowhere\""));
+
+  WriteScene("Story1", R"([{"name": "Next", "components": [{"type": "SceneControl", "scene": "Nowhere"}]}])");
+  ASSERT_TRUE(Open("Story1"));
+  Frame();
+  for (int i = 0; i < 3; ++i) {
+    The<SceneControl>().LoadScene();
+    Frame();
+  }
+  EXPECT_EQ(SceneName(), "Story1");
+  EXPECT_EQ(Pref("Story"), 1) << "one step, however often pressed";
+}
+
+TEST_F(StoryAndWinTest, AWinWithoutTheMapAtBuildIndexOneCountsOnce) {
+  WriteBuildList(R"(["Startup"])");  // read at the first load, below
+  engine_.prefs().SetInt("LEVEL", 2);
+  ASSERT_TRUE(Open("Win"));
+  Frame();
+  for (int i = 0; i < 3; ++i) {
+    The<WinControl>().Tolevelselect();
+    Frame();
+  }
+  EXPECT_EQ(SceneName(), "Win");
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "build index 1"));
+  EXPECT_EQ(Pref("LEVEL"), 3) << "one win, however often pressed";
+}
+
+TEST_F(StoryAndWinTest, ALevelWhoseEndSceneIsMissingGoesOn) {
+  WriteScene("Level", R"([{"name": "End", "components": [{"type": "GameEnd"}]}, {"name": "Rock", "components": []}])");
+  ASSERT_TRUE(Open("Level"));
+  Frame();
+  The<GameEnd>().GameLose();  // there is no "GameOver" in this world
+  Frames(3);
+  EXPECT_EQ(SceneName(), "Level");
+  EXPECT_NE(engine_.scene().Find("Rock"), nullptr) << "nothing cleared";
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"GameOver\""));
+  The<GameEnd>().GameWin();
+  Frames(3);
+  EXPECT_EQ(SceneName(), "Win");
 }
 
 }  // namespace

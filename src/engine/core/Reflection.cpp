@@ -64,8 +64,9 @@ void FieldListBase::AddRecord(const char* name, const RecordType& record, const 
 
 void FieldListBase::SetEnumNames(std::vector<std::string> names) { fields.back().type.enumNames = std::move(names); }
 
-void FieldListBase::AddMethod(const char* name, const MethodCall& call, const MethodCall& callWithInt) {
-  methods.push_back({name, call, callWithInt});
+void FieldListBase::AddMethod(const char* name, const MethodCall& call, const MethodCall& callWithInt,
+                              const MethodCall& callWithText) {
+  methods.push_back({name, call, callWithInt, callWithText});
 }
 
 void FieldListBase::AddBase(FieldListBase& base, const FieldStep* up) {

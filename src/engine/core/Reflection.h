@@ -13,6 +13,7 @@
 //     TR_ENUM(f, joinType, "square", "round", "miter");  // enum, by name or number
 //     TR_METHOD(f, Pause);       // public no-argument operation (UI buttons)
 //     TR_METHOD(f, LoadLevel);   // or one taking an int (the button's argument)
+//     TR_METHOD(f, LoadAnyScene);  // or one taking a const std::string& (its textArgument)
 //   }
 //
 // The key in data is the member's name. Where it cannot be (a name C++ reserves moved its
@@ -122,18 +123,22 @@ struct RecordType {
 };
 
 // A declared operation, called as call(component) or, for one taking a whole number,
-// callWithInt(component, n) (`call` then passes 0; `callWithInt` is empty otherwise).
+// callWithInt(component, n), or for one taking a text, callWithText(component, s) (`call`
+// then passes 0 or ""; the other forms are empty unless the operation takes that kind).
 struct MethodCall {
   void (*invoke)(const MethodCall&, Component&, int) = nullptr;
+  void (*invokeText)(const MethodCall&, Component&, const std::string&) = nullptr;
   unsigned char member[2 * sizeof(void*)] = {};
   explicit operator bool() const { return invoke != nullptr; }
   void operator()(Component& c, int arg = 0) const { invoke(*this, c, arg); }
+  void operator()(Component& c, const std::string& arg) const { invokeText(*this, c, arg); }
 };
 
 struct MethodInfo {
   std::string name;
   MethodCall call;
   MethodCall callWithInt;
+  MethodCall callWithText;
 };
 
 namespace detail {
@@ -206,6 +211,28 @@ MethodCall MemberCall(Fn fn) {
   static_assert(sizeof fn <= sizeof(MethodCall::member), "method pointer larger than expected");
   MethodCall m;
   m.invoke = &InvokeMember<T, Fn, WithInt>;
+  std::memcpy(m.member, &fn, sizeof fn);
+  return m;
+}
+
+template <class T, class Fn>
+void InvokeTextMember(const MethodCall& m, Component& c, const std::string& arg) {
+  Fn fn;
+  std::memcpy(&fn, m.member, sizeof fn);
+  (static_cast<T&>(c).*fn)(arg);
+}
+
+template <class T, class Fn>
+void InvokeTextMemberWithoutText(const MethodCall& m, Component& c, int) {
+  InvokeTextMember<T, Fn>(m, c, std::string());
+}
+
+template <class T, class Fn>
+MethodCall TextMemberCall(Fn fn) {
+  static_assert(sizeof fn <= sizeof(MethodCall::member), "method pointer larger than expected");
+  MethodCall m;
+  m.invoke = &InvokeTextMemberWithoutText<T, Fn>;
+  m.invokeText = &InvokeTextMember<T, Fn>;
   std::memcpy(m.member, &fn, sizeof fn);
   return m;
 }
@@ -295,7 +322,8 @@ class FieldListBase {
   // Each field of the record, as "<name>.<field>", one step further.
   void AddRecord(const char* name, const RecordType& record, const FieldStep& step);
   void SetEnumNames(std::vector<std::string> names);  // of the field added last
-  void AddMethod(const char* name, const MethodCall& call, const MethodCall& callWithInt);
+  void AddMethod(const char* name, const MethodCall& call, const MethodCall& callWithInt,
+                 const MethodCall& callWithText = {});
   // Takes over a base type's fields and methods; `up` (if any) leads to the base first.
   void AddBase(FieldListBase& base, const FieldStep* up);
 };
@@ -333,6 +361,11 @@ class FieldList : public FieldListBase {
   FieldList& Method(const char* name, void (T::*fn)(int)) {
     // `call` passes 0.
     AddMethod(name, detail::MemberCall<T, true>(fn), detail::MemberCall<T, true>(fn));
+    return *this;
+  }
+  FieldList& Method(const char* name, void (T::*fn)(const std::string&)) {
+    // `call` passes "".
+    AddMethod(name, detail::TextMemberCall<T>(fn), {}, detail::TextMemberCall<T>(fn));
     return *this;
   }
 

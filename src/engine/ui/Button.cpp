@@ -14,6 +14,7 @@ void ButtonCall::DeclareFields(FieldList<ButtonCall>& f) {
   TR_FIELD(f, component);
   TR_FIELD(f, method);
   TR_FIELD(f, argument);
+  TR_FIELD(f, textArgument);
 }
 
 void Button::DeclareFields(FieldList<Button>& f) {
@@ -22,6 +23,7 @@ void Button::DeclareFields(FieldList<Button>& f) {
   TR_FIELD(f, component);
   TR_FIELD(f, method);
   TR_FIELD(f, argument);
+  TR_FIELD(f, textArgument);
   TR_FIELD(f, pressedColor);
   TR_FIELD(f, disabledColor);
   TR_FIELD(f, alsoCall);
@@ -42,7 +44,7 @@ bool Button::Click() {
   // Copied: a listener may add or remove listeners.
   auto listeners = listeners_;
   for (auto& l : listeners) l();
-  bool ok = method.empty() || Call(ButtonCall{target, component, method, argument});
+  bool ok = method.empty() || Call(ButtonCall{target, component, method, argument, textArgument});
   const std::vector<ButtonCall> more = alsoCall;  // a call may change the list
   for (const ButtonCall& c : more) ok = Call(c) && ok;
   return ok;
@@ -60,7 +62,8 @@ bool Button::Call(const ButtonCall& call) {
     const ComponentType* type = ComponentRegistry::Instance().Find(*c);
     if (!type || (!call.component.empty() && type->name != call.component)) continue;
     if (const MethodInfo* m = type->Method(call.method)) {
-      if (m->callWithInt) m->callWithInt(*c, call.argument);
+      if (m->callWithText) m->callWithText(*c, call.textArgument);
+      else if (m->callWithInt) m->callWithInt(*c, call.argument);
       else m->call(*c);
       return true;
     }

@@ -4,7 +4,8 @@
 // A click calls the code listeners, then the method bound in the scene: a public
 // no-argument method declared with f.Method(...) on a component of `target`, e.g.
 //   "Button": {"target": <object ref>, "component": "UIManager", "method": "Pause"}
-// A method taking an int gets the button's `argument` (a level button's number).
+// A method taking an int gets the button's `argument` (a level button's number); one
+// taking a text gets its `textArgument` (the scene a menu button opens).
 // `alsoCall` lists further methods bound the same way, called after it in order (a
 // button's click sound: {"target": <the button>, "component": "SoundPlay", "method": "PlaySound"}).
 // Buttons answer while the game-time scale is 0: paused panels stay usable.
@@ -24,6 +25,7 @@ struct ButtonCall {
   std::string component;
   std::string method;
   int argument = 0;
+  std::string textArgument;
 
   static void DeclareFields(FieldList<ButtonCall>& f);
 };
@@ -35,6 +37,7 @@ class Button : public Behaviour {
   std::string component;
   std::string method;
   int argument = 0;
+  std::string textArgument;
   Color pressedColor{0.7f, 0.7f, 0.7f, 1};
   Color disabledColor{0.5f, 0.5f, 0.5f, 0.6f};
   std::vector<ButtonCall> alsoCall;

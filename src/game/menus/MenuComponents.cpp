@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/menus/LoadLevel.h"
 #include "game/menus/LoadMenu.h"
+#include "game/menus/LoadNewScene.h"
 #include "game/menus/LoadScene.h"
 #include "game/menus/LoadingText.h"
 #include "game/menus/SceneControl.h"
@@ -20,6 +21,7 @@ void RegisterMenuComponents() {
   TR_REGISTER_COMPONENT(r, SceneLoader);
   TR_REGISTER_COMPONENT(r, LoadingText);
   TR_REGISTER_COMPONENT(r, LoadLevel);
+  TR_REGISTER_COMPONENT(r, LoadNewScene);
   TR_REGISTER_COMPONENT(r, SceneControl);
   TR_REGISTER_COMPONENT(r, WinControl);
   // The scene levels' map belongs to the progression but only this flow uses it.

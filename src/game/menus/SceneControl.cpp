@@ -19,11 +19,17 @@ void SceneControl::Start() {
   story = Component::scene().engine().prefs().GetInt(PrefKeys::Story, PrefDefaults::Story);
 }
 
+// The step is counted once however often the button is pressed before the next scene
+// opens: a next scene that cannot be loaded (logged, naming it) leaves the player here,
+// and pressing again must not count steps never taken.
 void SceneControl::LoadScene() {
   Engine& engine = Component::scene().engine();
-  story += 1;
-  engine.prefs().SetInt(PrefKeys::Story, story);
-  engine.prefs().Flush();
+  if (!counted_) {
+    counted_ = true;
+    story += 1;
+    engine.prefs().SetInt(PrefKeys::Story, story);
+    engine.prefs().Flush();
+  }
   engine.scenes().LoadScene(scene);
 }
 

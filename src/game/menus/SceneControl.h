@@ -1,6 +1,6 @@
 #pragma once
-// The way out of a story scene: counts the step in "Story" (saved at once) and opens the
-// next scene, `scene`.
+// The way out of a story scene: counts the step in "Story" (saved at once; once per
+// visit of the scene) and opens the next scene, `scene`.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -15,6 +15,9 @@ class SceneControl : public Behaviour {
   static void DeclareFields(FieldList<SceneControl>& f);
   void Start() override;
   void LoadScene();
+
+ private:
+  bool counted_ = false;  // this scene's step is in "Story"
 };
 
 }  // namespace tr::game

@@ -117,8 +117,10 @@ void LevelPanel::LoadLevel(int index) {
   const int n = index + kLevelsPerPage * panelIndex;
   if (!IsOpen(n)) return;  // locked, or no map
   engine.prefs().SetInt(PrefKeys::CurrentLevel, n);
+  // A level scene that cannot be loaded is logged by the scene manager; the panel then
+  // stays usable instead of hiding behind a loading cover that never goes.
+  if (!engine.scenes().LoadScene("Game")) return;
   if (GameObject* l = loading.Get()) l->SetActive(true);
-  engine.scenes().LoadScene("Game");
 }
 
 }  // namespace tr::game

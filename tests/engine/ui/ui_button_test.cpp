@@ -29,10 +29,12 @@ class ClickTarget : public Behaviour {
   }
   void Click() { heard.push_back("Click"); }
   void Level(int n) { heard.push_back("Level " + std::to_string(n)); }
+  void Open(const std::string& what) { heard.push_back("Open " + what); }
   static void DeclareFields(FieldList<ClickTarget>& f) {
     TR_METHOD(f, Pause);
     TR_METHOD(f, Click);
     TR_METHOD(f, Level);
+    TR_METHOD(f, Open);
   }
 };
 
@@ -166,12 +168,14 @@ TEST_F(ButtonTest, FurtherCallsFollowTheBoundMethodInOrder) {
   ClickTarget& sound = engine.scene().CreateObject("Sound").AddComponent<ClickTarget>();
   button->alsoCall = {ButtonCall{&sound.gameObject(), "ClickTarget", "Click"},
                       ButtonCall{&target->gameObject(), "", "Level", 7},
+                      ButtonCall{&target->gameObject(), "", "Open", 3, "Map"},
                       ButtonCall{&sound.gameObject(), "ClickTarget", "Nothing"},
                       ButtonCall{&sound.gameObject(), "ClickTarget", "Click"}};
   Frame();
   LogCapture log;
   Tap({1180, 620});
-  EXPECT_EQ(target->heard, (std::vector<std::string>{"Pause", "Level 7"}));
+  EXPECT_EQ(target->heard, (std::vector<std::string>{"Pause", "Level 7", "Open Map"}))
+      << "a method taking a text gets the text argument";
   EXPECT_EQ(sound.heard, (std::vector<std::string>{"Click", "Click"}));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Nothing"));
   EXPECT_FALSE(button->Click());
