@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "app/PanelReport.h"
 #include "app/StartState.h"
 #include <cstdio>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Renderer.h"
 #include "game/GameNames.h"
 
 namespace tr::app {
@@ -29,6 +31,7 @@ std::string HeadlessReportJson(Engine& engine, int framesRun) {
   j["time"] = engine.time.timeAsDouble();
   j["unscaledTime"] = engine.time.unscaledTimeAsDouble();
   j["timeScale"] = engine.time.timeScale();
+  j["buttons"] = ActiveButtonsJson(engine.scene(), engine.renderer().Width(), engine.renderer().Height());
   j["objects"] = DumpSceneJson(engine.scene());
   return j.dump(2);
 }

@@ -1,9 +1,14 @@
 #include "app/PanelReport.h"
 
 #include <cctype>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UILayout.h"
 
 namespace tr::app {
 
@@ -27,6 +32,27 @@ void Collect(const GameObject& go, std::vector<std::string>& out) {
 std::vector<std::string> ActivePanels(const Scene& scene) {
   std::vector<std::string> out;
   for (ui::Canvas* canvas : scene.FindObjectsOfType<ui::Canvas>()) Collect(canvas->gameObject(), out);
+  return out;
+}
+
+std::vector<ButtonPlace> ActiveButtons(const Scene& scene, int viewWidth, int viewHeight) {
+  std::vector<ButtonPlace> out;
+  for (const ui::UIElement& e : ui::LayOutUI(scene, viewWidth, viewHeight)) {
+    const ui::Button* b = e.object->GetComponent<ui::Button>();
+    if (!b || !b->isActiveAndEnabled()) continue;
+    out.push_back({e.object->Path(), e.rect, b->interactable});
+  }
+  return out;
+}
+
+nlohmann::ordered_json ActiveButtonsJson(const Scene& scene, int viewWidth, int viewHeight) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const ButtonPlace& b : ActiveButtons(scene, viewWidth, viewHeight)) {
+    // Whole pixels by the edges, so that neighbouring buttons neither overlap nor gap.
+    const long x0 = std::lround(b.rect.x), y0 = std::lround(b.rect.y);
+    const long x1 = std::lround(b.rect.x + b.rect.w), y1 = std::lround(b.rect.y + b.rect.h);
+    out.push_back({{"path", b.path}, {"rect", {x0, y0, x1 - x0, y1 - y0}}, {"interactable", b.interactable}});
+  }
   return out;
 }
 

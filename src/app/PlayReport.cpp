@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Renderer.h"
 #include "game/GameManager.h"
 #include "game/GameNames.h"
 #include "game/play/CameraController.h"
@@ -95,6 +96,7 @@ std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<Trac
   j["time"] = engine.time.timeAsDouble();
   j["timeScale"] = engine.time.timeScale();
   j["panels"] = ActivePanels(engine.scene());
+  j["buttons"] = ActiveButtonsJson(engine.scene(), engine.renderer().Width(), engine.renderer().Height());
   if (game::UIManager* hud = game::GameManager::UIManager_.Of(engine).Get()) j["timer"] = hud->currentTimer;
   else j["timer"] = nullptr;
   if (kit::CharacterBehavior* p = FindPlayer(engine)) {

@@ -1,5 +1,6 @@
 #include "app/PlaySetup.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,8 +81,15 @@ bool PlaySetup::Prepare(Engine& engine, const PlaySource& source, std::string& e
   return true;
 }
 
-void PlaySetup::ApplyFrame(long long frame, VirtualInput& input) {
-  if (script_) script_->ApplyFrame(frame, input);
+void PlaySetup::ApplyFrame(long long frame, VirtualInput& input, int viewWidth, int viewHeight) {
+  if (script_) script_->ApplyFrame(frame, input, {static_cast<float>(viewWidth), static_cast<float>(viewHeight)});
+}
+
+bool ParseViewSize(const std::string& text, int& w, int& h) {
+  char x = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+  return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
 
 }  // namespace tr::app

@@ -19,6 +19,9 @@ namespace tr::app {
 inline constexpr int kMinFps = 10;
 inline constexpr int kMaxFps = 1000;
 
+// Reads a --size value "WIDTHxHEIGHT" (sides of 16 to 8192 pixels).
+bool ParseViewSize(const std::string& text, int& width, int& height);
+
 struct PlaySource {
   std::string scene;      // a scene by name
   int level = -1;         // >= 0: the level scene playing "Level" + N, or with a map file the number it plays as
@@ -40,8 +43,9 @@ class PlaySetup {
   // The scene to open.
   const std::string& Scene() const { return scene_; }
   // Applies the script's changes of `frame` (frames count from 0); call before the
-  // input's BeginFrame.
-  void ApplyFrame(long long frame, VirtualInput& input);
+  // input's BeginFrame. The script's pointer places (1280 x 720 pixels) are scaled to the
+  // run's view of `viewWidth` x `viewHeight`.
+  void ApplyFrame(long long frame, VirtualInput& input, int viewWidth, int viewHeight);
 
  private:
   std::string scene_;

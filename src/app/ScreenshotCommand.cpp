@@ -26,16 +26,9 @@ struct ScreenshotOptions {
   std::string size = "1280x720";
 };
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-  char x = 0;
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
-  return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
-}
-
 int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
   int w = 0, h = 0;
-  if (!ParseSize(o.size, w, h)) {
+  if (!ParseViewSize(o.size, w, h)) {
     std::cerr << "tilerun screenshot: --size '" << o.size << "' is not WIDTHxHEIGHT with sides of 16 to 8192 pixels\n";
     return 2;
   }
@@ -59,7 +52,7 @@ int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
   Input::Use useInput(engine, input);
   frontend::ScreenshotRequest req{setup.Scene(), o.frames, w, h, o.out, {}};
   req.fps = o.fps;
-  req.beforeFrame = [&](long long frame) { setup.ApplyFrame(frame, input); };
+  req.beforeFrame = [&](long long frame) { setup.ApplyFrame(frame, input, w, h); };
   frontend::ScreenshotResult r = frontend::TakeScreenshot(engine, req);
   if (!r.ok) {
     std::cerr << "tilerun screenshot: " << r.error << "\n";

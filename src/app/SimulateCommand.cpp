@@ -11,6 +11,7 @@
 #include "engine/core/EngineSettings.h"
 #include "engine/core/Runner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/headless/NullRenderer.h"
 #include "engine/input/Input.h"
 
 namespace tr::app {
@@ -23,9 +24,17 @@ struct SimulateOptions {
   int fps = 60;
   bool json = false;
   bool trace = false;
+  std::string size = "1280x720";
 };
 
 int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
+  int w = 0, h = 0;
+  if (!ParseViewSize(o.size, w, h)) {
+    std::cerr << "tilerun simulate: --size '" << o.size << "' is not WIDTHxHEIGHT with sides of 16 to 8192 pixels\n";
+    return 2;
+  }
+  // The view the scene lays out its interface in: the report's button places are in its pixels.
+  NullRenderer view(w, h);
   const EngineSettings settings = HeadlessSettings(g);
   if (settings.assetFolder.empty()) {
     std::cerr << "tilerun simulate: no asset folder found; give one with --assets DIR\n";
@@ -34,6 +43,7 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
   // The store stays in memory: a simulated run never changes saved progress. A start
   // state (--prefs FILE) is copied into it; the file is only read.
   Engine engine(settings);
+  engine.SetRenderer(&view);
   PlaySetup setup;
   std::string error;
   if (!g.prefsPath.empty() && !LoadStartState(g.prefsPath, engine.prefs(), error)) {
@@ -53,7 +63,7 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
   Runner runner(engine);
   std::vector<TraceFrame> trace;
   for (int frame = 0; frame < o.frames; ++frame) {
-    setup.ApplyFrame(frame, input);
+    setup.ApplyFrame(frame, input, w, h);
     input.BeginFrame();
     runner.Frame(1.0 / o.fps);
     if (o.trace) trace.push_back(TraceNow(engine, frame));
@@ -86,6 +96,7 @@ Command AddSimulateCommand(CliCommand app, GlobalOptions& g) {
   c.sub->Option("--frames", o->frames, "Frames to run at 1/fps s each").Required().InRange(0, 100000000);
   c.sub->Option("--fps", o->fps, "Frames a second: each frame is 1/N s (10 to 1000, default 60)")
       .InRange(kMinFps, kMaxFps);
+  c.sub->Option("--size", o->size, "View size WIDTHxHEIGHT the interface is laid out for (default 1280x720)");
   c.sub->Flag("--json", o->json, "Print the report as JSON");
   c.sub->Flag("--trace", o->trace, "Add the player's and the camera's position, logical and drawn, after every frame");
   c.run = [&g, o] { return RunSimulate(*o, g); };

@@ -1,0 +1,90 @@
+// The play report lists the buttons on screen with their places, so that an input script
+// can tap any of them: the place a report gives, tapped, presses that button, at the
+// default view and at another size.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "support/app/RunTilerun.h"
+#include "support/common/TempFolder.h"
+#include "support/common/TestPaths.h"
+
+namespace {
+
+using nlohmann::json;
+using tr::app::test::CliResult;
+
+CliResult Tilerun(std::vector<std::string> args) {
+  std::vector<std::string> argv = {"--assets", tr::test::SourceAssets().string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return tr::app::test::RunTilerun(argv);
+}
+
+const json* FindButton(const json& report, const std::string& path) {
+  for (const json& b : report["buttons"])
+    if (b["path"] == path) return &b;
+  return nullptr;
+}
+
+class ButtonsReportTest : public ::testing::Test {
+ protected:
+  tr::LogCapture log_;
+  tr::test::TempFolder dir_{"buttons-report"};
+
+  // A script that taps the middle of `rect` (view pixels of a W x H run): scripts are in
+  // 1280 x 720 pixels, scaled to the run's view.
+  std::string TapScript(const json& rect, int w, int h) {
+    const double x = (rect[0].get<double>() + rect[2].get<double>() / 2) * 1280 / w;
+    const double y = (rect[1].get<double>() + rect[3].get<double>() / 2) * 720 / h;
+    const std::string path = (dir_ / "tap.txt").string();
+    std::ofstream(path) << "2 pointer down " << x << " " << y << "\n3 pointer up\n";
+    return path;
+  }
+};
+
+TEST_F(ButtonsReportTest, TheHomeScreensButtonsAreListedWhereTheyAreDrawnAndATapThereClicks) {
+  struct Case {
+    std::string size;
+    int w, h;
+    std::vector<int> playRect;
+  };
+  // Play is 168 units square, its middle 46 units below the view's middle.
+  for (const Case& c : {Case{"1280x720", 1280, 720, {556, 322, 168, 168}},
+                        Case{"1920x1080", 1920, 1080, {834, 483, 252, 252}}}) {
+    SCOPED_TRACE(c.size);
+    CliResult r = Tilerun({"simulate", "--scene", "Home", "--frames", "1", "--size", c.size, "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const json report = json::parse(r.out);
+    const json* play = FindButton(report, "HomeCanvas/Play");
+    ASSERT_NE(play, nullptr) << report["buttons"];
+    EXPECT_EQ((*play)["rect"].get<std::vector<int>>(), c.playRect);
+    EXPECT_TRUE((*play)["interactable"].get<bool>());
+    for (const json& b : report["buttons"]) {
+      EXPECT_EQ(b["path"].get<std::string>().find("LevelPanel"), std::string::npos)
+          << "a closed panel's buttons are not on screen: " << b["path"];
+    }
+
+    CliResult tapped = Tilerun({"simulate", "--scene", "Home", "--frames", "5", "--size", c.size, "--json", "--input",
+                            TapScript((*play)["rect"], c.w, c.h)});
+    ASSERT_EQ(tapped.code, 0) << tapped.err;
+    const json after = json::parse(tapped.out);
+    EXPECT_EQ(after["panels"], json::array({"HomeCanvas/LevelPanel"}));
+    EXPECT_NE(FindButton(after, "HomeCanvas/LevelPanel/Frame/Close"), nullptr) << after["buttons"];
+  }
+  CliResult bad = Tilerun({"simulate", "--scene", "Home", "--frames", "1", "--size", "12x12"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--size"), std::string::npos) << bad.err;
+}
+
+TEST_F(ButtonsReportTest, TheHeadlessReportListsThemToo) {
+  CliResult r = Tilerun({"--headless", "--scene", "Home", "--frames", "1", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json report = json::parse(r.out);
+  const json* play = FindButton(report, "HomeCanvas/Play");
+  ASSERT_NE(play, nullptr) << report["buttons"];
+  EXPECT_EQ((*play)["rect"].get<std::vector<int>>(), (std::vector<int>{556, 322, 168, 168}));
+}
+
+}  // namespace
