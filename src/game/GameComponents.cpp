@@ -30,6 +30,7 @@
 #include "game/menus/MoreGame.h"
 #include "game/menus/SoundPlay.h"
 #include "game/progress/LevelPanel.h"
+#include "game/progress/ProgressComponents.h"
 #include "game/services/AdmobBanner.h"
 #include "game/services/Admobs.h"
 #include "game/services/AdsLoad.h"
@@ -88,6 +89,7 @@ void RegisterGameComponents() {
   TR_REGISTER_COMPONENT(r, BannerDestroy);
   TR_REGISTER_COMPONENT(r, RatePrompt);
   RegisterMenuComponents();
+  RegisterProgressComponents();
 }
 
 }  // namespace tr::game

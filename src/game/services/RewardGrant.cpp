@@ -8,6 +8,7 @@
 #include "engine/core/EngineSlot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/progress/Currency.h"
 #include "game/progress/PrefKeys.h"
 
 namespace tr::game {
@@ -32,10 +33,9 @@ bool RewardGrant::Grant(Engine& engine, const ads::Reward& reward) {
   }
   Log::Info("User rewarded with: " + Decimal(reward.amount) + " " + reward.type);
   PreferenceStore& prefs = engine.prefs();
-  int money = prefs.GetInt(PrefKeys::MONEY, PrefDefaults::MONEY);
-  int soul = prefs.GetInt(PrefKeys::SOUL, PrefDefaults::SOUL);
-  prefs.SetInt(PrefKeys::MONEY, money + kMoney);
-  prefs.SetInt(PrefKeys::SOUL, soul + kSoul);
+  // A balance near the largest int stops there instead of wrapping round to a debt.
+  Currency::Grant(prefs, PrefKeys::MONEY, kMoney, PrefDefaults::MONEY);
+  Currency::Grant(prefs, PrefKeys::SOUL, kSoul, PrefDefaults::SOUL);
   if (!prefs.Flush()) Log::Error("the reward of a rewarded video could not be saved to disk yet; it is kept for the next save");
   return true;
 }

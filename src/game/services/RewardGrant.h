@@ -1,6 +1,6 @@
 #pragma once
 // What a watched rewarded video pays: 10000 gold and 1000 soul, whatever type and amount
-// the SDK reports, saved to disk at once. Each rewarded event pays once in its engine,
+// the SDK reports, saved to disk at once (a balance stops at the largest int). Each rewarded event pays once in its engine,
 // however many live handlers hear it.
 #include "engine/ads/AdTypes.h"
 
