@@ -135,6 +135,7 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   bool jumpCutPending_ = false;
   bool jumpedThisStep_ = false;
   float animationClock_ = 0;
+  int orderBeforePassage_ = 0;  // the sprite's sorting order when the passage began
   RoutineId formRoutine_, shieldRoutine_, hurtRoutine_;
 };
 

@@ -76,7 +76,12 @@ Routine CharacterBehavior::GoThroughCo() {
     controller_->CollisionsOff();
     controller_->GravityActive(false);
   }
-  if (sprite_) sprite_->sortingOrder = -1;
+  // Behind the scenery while it sinks; the order it had comes back on arrival, so the
+  // character is not drawn behind the pole, blocks and platforms for the rest of the level.
+  if (sprite_) {
+    orderBeforePassage_ = sprite_->sortingOrder;
+    sprite_->sortingOrder = -1;
+  }
   const Vec3 here = transform().position();
   const Vec3 from{posXGoThrough, here.y, here.z};
   const Vec3 to{posXGoThrough, here.y - kSinkDepth, here.z};
@@ -94,7 +99,7 @@ Routine CharacterBehavior::GoThroughCo() {
 void CharacterBehavior::Arrive() {
   LevelHooks& level = LevelHooks::Of(scene().engine());
   level.CameraFollowsPlayer(false);
-  if (sprite_) sprite_->sortingOrder = 1;
+  if (sprite_) sprite_->sortingOrder = orderBeforePassage_;
   const float width = level.CameraBoundsWidth();
   const Vec3 camera = level.CameraPosition();
   const Vec3 fall = level.FallPosition();

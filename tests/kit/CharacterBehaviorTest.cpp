@@ -341,12 +341,15 @@ TEST_F(CharacterTest, HiddenPassageIntoTheBonusAreaAndBack) {
   world.Steps(2);
   ASSERT_TRUE(player->canGoThrough);
   EXPECT_FLOAT_EQ(player->posXGoThrough, 0.4f);
+  auto* sprite = world.PlayerObject().GetComponent<SpriteRenderer>();
+  sprite->sortingOrder = 6;
   const float startY = Feet().y;
   player->GoEnter();
   EXPECT_TRUE(player->goThrough);
   EXPECT_EQ(sounds.played.back(), "go down");
   world.Steps(50);  // 1 s: halfway down
   EXPECT_NEAR(Feet().y, startY - 5, 0.3f);
+  EXPECT_EQ(sprite->sortingOrder, -1) << "behind the scenery while it sinks";
   EXPECT_FLOAT_EQ(Feet().x, 0.4f);
   world.Steps(55);
   EXPECT_FALSE(player->goThrough);
@@ -356,6 +359,7 @@ TEST_F(CharacterTest, HiddenPassageIntoTheBonusAreaAndBack) {
   EXPECT_EQ(sounds.played.back(), "bonus music");
   EXPECT_TRUE(world.Settle());
   EXPECT_NEAR(Feet().x, 200, 0.01f);
+  EXPECT_EQ(sprite->sortingOrder, 6) << "drawn in its own order again, in front of blocks and platforms";
 
   // Back out through an exit marker right here.
   level.calls.clear();
@@ -367,6 +371,7 @@ TEST_F(CharacterTest, HiddenPassageIntoTheBonusAreaAndBack) {
   EXPECT_EQ(level.calls, (std::vector<std::string>{"stop", "level background", "jump", "follow"}));
   EXPECT_FLOAT_EQ(level.camera.x, 126.2f);
   EXPECT_EQ(sounds.played.back(), "main music");
+  EXPECT_EQ(sprite->sortingOrder, 6);
 }
 
 TEST_F(CharacterTest, BonusAreaNextToTheReturnPointKeepsTheCameraStill) {
