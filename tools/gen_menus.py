@@ -23,6 +23,7 @@ INK = OUTLINE
 WHITE = (255, 255, 255)
 GOLD = (250, 196, 40)
 STORY_TEAL = (40, 170, 160)  # the story button (the shop's is orange)
+SHOP_ORANGE = (240, 140, 40)
 
 MAP_UNITS = (48, 18)  # the map's size in world units
 PPU = 32
@@ -555,6 +556,20 @@ def story_button():
     return img
 
 
+def shop_button():
+    """The shop's round button: a shopping bag with a gold coin in front."""
+    img = gen_ui.round_button(SHOP_ORANGE)
+    d = ImageDraw.Draw(img)
+    for dx, dy, c in ((2, 2, shade(SHOP_ORANGE, 0.55)), (0, 0, WHITE)):
+        d.arc((36 + dx, 18 + dy, 60 + dx, 44 + dy), 180, 360, fill=rgba(c), width=4)
+        d.polygon([(26 + dx, 32 + dy), (70 + dx, 32 + dy), (74 + dx, 72 + dy), (22 + dx, 72 + dy)], fill=rgba(c))
+    d.ellipse((46, 44, 76, 74), fill=rgba(INK))
+    d.ellipse((48, 46, 74, 72), fill=rgba(shade(GOLD, 0.8)))
+    d.ellipse((48, 45, 74, 70), fill=rgba(GOLD))
+    d.rectangle((59, 51, 63, 64), fill=rgba(shade(GOLD, 0.7)))
+    return img
+
+
 PICTURES = {
     "story_village": story_village, "story_road": story_road, "title": title_picture,
     "end_win": end_win, "end_gameover": end_gameover,
@@ -568,6 +583,7 @@ def build_atlas():
     for n in range(4):
         a.add("stars_%d" % n, badge(n), 0.5, 0.5)
     a.add("btn_story", story_button(), 0.5, 0.5)
+    a.add("btn_shop", shop_button(), 0.5, 0.5)
     return a
 
 

@@ -40,7 +40,7 @@ TEST_F(HeadlessStartTest, TheHeadlessSceneStartsFromTheSavedState) {
 TEST_F(HeadlessStartTest, AScreenshotWithoutASceneOpensTheWindowsFirstScene) {
   CliResult r = RunTilerun({"--assets", assets_, "screenshot", "--out", (dir_ / "shot.png").string(), "--json"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(nlohmann::json::parse(r.out)["scene"], "Home");
+  EXPECT_EQ(nlohmann::json::parse(r.out)["scene"], "Startup") << "the start-up screen, first in the build";
   CliResult two = RunTilerun({"--assets", assets_, "screenshot", "--scene", "Home", "--level", "1", "--out",
                               (dir_ / "two.png").string()});
   EXPECT_EQ(two.code, 2);

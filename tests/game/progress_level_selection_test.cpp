@@ -136,6 +136,26 @@ TEST_F(LevelSelectionTest, ATapOnAnOpenIconLoadsItsLevelAndSavesTheCamera) {
   EXPECT_EQ(SceneName(), "LV1");
 }
 
+// The screen's buttons lie over the map: a tap on one is not also a tap on the level below.
+TEST_F(LevelSelectionTest, ATapOnAButtonOverAnIconIsTheButtonsAlone) {
+  std::string scene = MapScene("SaveCurrent");
+  scene.insert(scene.size() - 1, R"(, {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Back", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [128, 360],
+         "sizeDelta": [100, 100]},
+        {"type": "Image"}, {"type": "Button", "target": "Canvas/Back", "component": "LoadNewScene",
+                            "method": "LoadAnyScene", "textArgument": "Menu"},
+        {"type": "LoadNewScene"}]}]})");
+  WriteScene("SelectLevel", scene);
+  WriteEmptyScene("Menu");
+  ASSERT_TRUE(Open("SelectLevel"));
+  Frame();
+  Tap(PixelOfLevel(0));
+  Frames(3);
+  EXPECT_EQ(SceneName(), "Menu");
+  EXPECT_FALSE(engine_.prefs().HasKey("currentCamPos")) << "the level under the button did not open";
+}
+
 TEST_F(LevelSelectionTest, ATapOnOverlappingOpenIconsStartsBothLoads) {
   Finish(0, 1);
   ASSERT_TRUE(OpenMap());

@@ -1,16 +1,18 @@
 // The browser build played in a real browser: headless Chromium opens the page from the
 // local server (scripts/serve-web.sh), and the test checks, as a player would see it,
-//   1. on a desktop (mouse and keyboard): the home screen shows, laid out as the desktop
-//      build draws it (its screenshot of the same scene, compared coarsely: software and
-//      GPU drawing differ slightly); a click on PLAY and on level 1 starts the level; the
-//      player moves right while the right arrow key is held; after a reload the progress
-//      written before is still there;
-//   2. on a phone in landscape: the canvas fills the screen with the 16:9 view and bars; a
-//      tap on PLAY opens the level panel, a tap on level 1 starts it; held upright, the
-//      page asks to turn it;
+//   1. on a desktop (mouse and keyboard): the game opens on its start-up screen, then the
+//      menu, whose PLAY leads to the home screen of the map levels; that shows, laid out
+//      as the desktop build draws it (its screenshot of the same scene, compared coarsely:
+//      software and GPU drawing differ slightly); a click on PLAY and on level 1 starts the
+//      level; the player moves right while the right arrow key is held; after a reload
+//      the progress written before is still there;
+//   2. on a phone in landscape: the canvas fills the screen with the 16:9 view and bars;
+//      taps on the menu's PLAY and the home screen's PLAY open the level panel, a tap on
+//      level 1 starts it; held upright, the page asks to turn it;
 //   3. a browser without WebAssembly or storage gets a page that says so; one without
 //      WebGL plays, drawing in software, and says that it may run slowly.
-// It prints the time from page load to the home screen and the sizes of the files.
+// It prints the time from page load to the home screen (through the start-up screen's 3 s
+// and a press on the menu) and the sizes of the files.
 //
 //   node tests/web/browser_test.mjs --site build/web --reference home.png [--out DIR]
 //
@@ -157,8 +159,19 @@ async function withPage(phone, run) {
   }
 }
 
-async function homeShows(page, said, what) {
-  const shown = await waitFor(page, () => window.tilerun && window.tilerun.shown.Home !== undefined)
+// The game opens on its start-up screen, which leads to the menu by itself.
+async function menuShows(page) {
+  return waitFor(page, () => window.tilerun && window.tilerun.shown.MyHome !== undefined).then(() => true, () => false);
+}
+
+// From the page's start through the menu's PLAY (pressed with `press`) to the home screen.
+async function homeShows(page, said, what, press = (p) => page.mouse.click(p.x, p.y)) {
+  if (!await menuShows(page)) {
+    check(false, what, `no menu within 60 s; the page said:\n${said.join('\n')}`);
+    return false;
+  }
+  await press(await centreOf(page, 'MenuCanvas/Levels'));
+  const shown = await waitFor(page, () => window.tilerun.shown.Home !== undefined)
     .then(() => true, () => false);
   const ms = shown ? await page.evaluate(() => window.tilerun.shown.Home) : 0;
   check(shown, what, shown ? `${Math.round(ms)} ms after the page began to load` : `not within 60 s; the page said:\n${said.join('\n')}`);
@@ -243,7 +256,7 @@ async function desktop(url) {
 async function phone(url) {
   await withPage(true, async (page, said) => {
     await page.goto(url);
-    if (!await homeShows(page, said, 'phone: the home screen shows')) return;
+    if (!await homeShows(page, said, 'phone: the home screen shows', (p) => page.touchscreen.tap(p.x, p.y))) return;
     // The canvas fills the screen in device pixels; the view inside it is 16:9 with bars.
     const fit = await page.evaluate(() => {
       const c = document.getElementById('canvas');
@@ -288,9 +301,9 @@ async function refusals(url) {
       const page = context.pages()[0] || await context.newPage();
       await page.goto(url);
       if (c.plays) {
-        const home = await waitFor(page, () => window.tilerun.shown.Home !== undefined).then(() => true, () => false);
-        const note = home ? await page.locator('#note').textContent() : '';
-        check(home && note.startsWith(c.plays), `${c.what}: the game plays and the page says so`, note || '(no home screen)');
+        const menu = await menuShows(page);
+        const note = menu ? await page.locator('#note').textContent() : '';
+        check(menu && note.startsWith(c.plays), `${c.what}: the game plays and the page says so`, note || '(no menu)');
         continue;
       }
       const title = page.locator('#problem-title');
@@ -299,8 +312,7 @@ async function refusals(url) {
       check(shown && text.startsWith(c.title), `${c.what}: the page says so`, text);
       if (c.playAnyway && shown) {
         await page.locator('#problem-button').click();
-        const home = await waitFor(page, () => window.tilerun.shown.Home !== undefined).then(() => true, () => false);
-        check(home, `${c.what}: "Play without saving" starts the game`);
+        check(await menuShows(page), `${c.what}: "Play without saving" starts the game`);
       }
     } finally {
       await context.close();

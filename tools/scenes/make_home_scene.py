@@ -33,11 +33,21 @@ def text(t, size, color=WHITE, outline=True):
     return {"type": "Text", "text": t, "fontSize": size, "color": color, "outline": outline}
 
 
-def button(target, component, method, argument=None):
+def button(target, component, method, argument=None, click=True):
+    """A button bound to `method`; it also plays the scene's click (an object "#click"
+    holding SoundPlay, see click_source) unless `click` is false."""
     b = {"type": "Button", "target": target, "component": component, "method": method}
     if argument is not None:
         b["argument"] = argument
+    if click:
+        b["alsoCall"] = [{"target": "#click", "component": "SoundPlay", "method": "PlaySound"}]
     return b
+
+
+def click_source():
+    """The scene's button click, played over whatever else is playing."""
+    return {"name": "Click", "id": "click", "components": [{"type": "AudioSource"},
+                                                          {"type": "SoundPlay", "soundplay": "sounds/button.wav"}]}
 
 
 def obj(name, components, children=None, active=True, oid=None):
@@ -57,9 +67,10 @@ def label(name, t, pos, size, font, color=WHITE, outline=True):
 
 
 def round_button(name, sprite, pos, method, caption, component="HomeManager", target="#home", caption_id=None,
-                 size=104):
+                 size=104, oid=None):
     cap = obj("Caption", [rect((0, -size / 2 - 22), (200, 36)), text(caption, 26)], oid=caption_id)
-    return obj(name, [rect(pos, (size, size)), image("ui:" + sprite), button(target, component, method)], [cap])
+    return obj(name, [rect(pos, (size, size)), image("ui:" + sprite), button(target, component, method)], [cap],
+               oid=oid)
 
 
 def level_button(i):
@@ -128,10 +139,13 @@ def scene():
         obj("Logo", [rect((0, 172), (720, 220)), image("ui:logo", raycast=False)]),
         obj("Play", [rect((0, -46), (168, 168)), image("ui:btn_play"), button("#home", "HomeManager", "ShowLevelPanel")],
             [obj("Caption", [rect((0, -112), (240, 48)), text("PLAY", 40)])], oid="play"),
-        round_button("Sound", "btn_sound_on", (-330, -262), "ToggleSound", "ON", caption_id="soundText"),
+        round_button("Sound", "btn_sound_on", (-330, -262), "ToggleSound", "ON", caption_id="soundText",
+                     oid="soundImage"),
         round_button("More", "btn_more", (-110, -262), "More", "MORE GAMES", component="MoreGame"),
         round_button("Privacy", "btn_privacy", (110, -262), "Privacy", "PRIVACY", component="MoreGame"),
         round_button("Rate", "star_full", (330, -262), "Rate", "RATE", component="MoreGame"),
+        obj("Menu", [rect((64, -64), (88, 88), anchor=(0, 1)), image("ui:btn_home"),
+                     button("#home", "LoadNewScene", "LoadAnyScene") | {"textArgument": "MyHome"}]),
         obj("Quit", [rect((-64, -64), (88, 88), anchor=(1, 1)), image("ui:btn_close"),
                      button("#home", "HomeManager", "QuitGame")]),
         level_panel(),
@@ -146,8 +160,11 @@ def scene():
          "components": [{"type": "Camera", "orthographicSize": 5.625, "aspect": 1.7777778,
                          "backgroundColor": "#5c94fc"}]},
         obj("AudioManager", [{"type": "AudioManager"}]),
+        click_source(),
         obj("HomeManager", [
-            {"type": "HomeManager", "levelPanel": "#levelPanel", "soundText": "#soundText"},
+            {"type": "HomeManager", "levelPanel": "#levelPanel", "soundText": "#soundText",
+             "soundImage": "#soundImage", "soundOnSprite": "ui:btn_sound_on", "soundOffSprite": "ui:btn_sound_off"},
+            {"type": "LoadNewScene"},
             {"type": "MoreGame"},
             {"type": "Admobs"},
             {"type": "AdmobBanner"},

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Renderer.h"
+#include "engine/ui/UISystem.h"
 #include "game/menus/SceneNames.h"
 #include "game/progress/CameraControls.h"
 #include "game/progress/PrefKeys.h"
@@ -85,7 +86,7 @@ void LevelSelectionLogic::Update() {
     touchTime += scene().engine().time.deltaTime();
   }
   if (pointer.up) {
-    if (touchTime < reactTime) OpenLevelsUnder(touchPos);
+    if (touchTime < reactTime && !OnAButton(pointer.position)) OpenLevelsUnder(touchPos);
     touchTime = 0;
   }
   // A level whose load failed leaves the map as it was, ready for another tap.
@@ -94,6 +95,14 @@ void LevelSelectionLogic::Update() {
     loads_.clear();
     text = false;
   }
+}
+
+// The screen's own buttons (back to the menu) lie over the map: a tap on one is the
+// button's, not also a tap on the level that happens to lie beneath it.
+bool LevelSelectionLogic::OnAButton(Vec2 viewPixel) {
+  const ui::UISystem* widgets = scene().FindSystem<ui::UISystem>();
+  Renderer& r = scene().engine().renderer();
+  return widgets && widgets->ButtonAt(viewPixel, r.Width(), r.Height());
 }
 
 void LevelSelectionLogic::OpenLevelsUnder(Vec2 point) {

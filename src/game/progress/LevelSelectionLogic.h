@@ -4,7 +4,8 @@
 // one (so unlocking chains along the list), sets the icons and star badges, and tells the
 // camera where to open. A tap (a press shorter than `reactTime`) on an open icon loads
 // that scene level in the background, raises `text` for the loading text and saves the
-// camera's place under "currentCamPos".
+// camera's place under "currentCamPos". A tap on one of the screen's buttons is the
+// button's alone.
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,7 @@ class LevelSelectionLogic : public Behaviour {
   void ReadProgress();
   void ShowLevels();
   void OpenLevelsUnder(Vec2 point);
+  bool OnAButton(Vec2 viewPixel);
   std::vector<std::shared_ptr<AsyncOperation>> loads_;
 };
 
