@@ -13,6 +13,7 @@ namespace GameNames {
 // Tags.
 inline constexpr char kPlayerTag[] = "Player";
 inline constexpr char kEnemyObstacleTag[] = "EnemyObstacle";
+inline constexpr char kDeadZoneTag[] = "DeadZone";  // the scene levels' 3D death zone
 // Collision layers: the engine's layer 0, and the game's 8 to 14.
 inline constexpr char kDefaultLayer[] = "Default";
 inline constexpr char kPlatformsLayer[] = "Platforms";

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "kit/AudioManager.h"
+#include "kit/BasicCharacterBehavior.h"
 #include "kit/Block.h"
 #include "kit/ButtonActivated.h"
 #include "kit/CharacterBehavior.h"
@@ -27,6 +28,7 @@ void RegisterKitComponents() {
   TR_REGISTER_COMPONENT(r, CharacterController2D);
   TR_REGISTER_COMPONENT(r, RaycastController2D);
   TR_REGISTER_COMPONENT(r, CharacterBehavior);
+  TR_REGISTER_COMPONENT(r, BasicCharacterBehavior);
   TR_REGISTER_COMPONENT(r, HiddenObject);
   TR_REGISTER_COMPONENT(r, Block);
   TR_REGISTER_COMPONENT(r, ControllerPhysicsVolume2D);

@@ -79,7 +79,7 @@ TEST_F(LevelScene, TheLoaderObjectHoldsTilesAndCollidersButNoSpawnedObject) {
   ASSERT_EQ(trap.transform().childCount(), 1);
   GameObject& spikes = trap.transform().GetChild(0).gameObject();
   EXPECT_EQ(spikes.name, "spikes");
-  EXPECT_EQ(spikes.layer(), 8) << "on Platforms";
+  EXPECT_EQ(spikes.layer(), 0) << "on Default: no controller stands on it, so the player can enter it";
   ASSERT_NE(spikes.GetComponent<Collider2D>(), nullptr);
   EXPECT_TRUE(spikes.GetComponent<Collider2D>()->isTrigger);
   EXPECT_NE(spikes.GetComponent<kit::Trap>(), nullptr) << "marked deadly";

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSlot.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Reflection.h"
@@ -191,9 +192,16 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
   for (const char* layer : {"physics", "trap"}) {
     size_t errorsBefore = map.Errors().size();
     GameObject* group = map.GenerateColliders(layer);
-    // The character dies on entering a collider whose object carries the trap marker.
-    if (group && std::string_view(layer) == "trap")
-      for (Transform* child : group->transform().children()) child->gameObject().AddComponent<kit::Trap>();
+    // The character dies on entering a collider whose object carries the trap marker. It
+    // must be able to enter: on the terrain's layer the controller would stand on a trap
+    // and stop against it like a wall, so traps move to a layer no controller stands on.
+    if (group && std::string_view(layer) == "trap") {
+      const int trapLayer = LayerTable::Of(scene().engine()).NameToLayer(GameNames::kDefaultLayer);
+      for (Transform* child : group->transform().children()) {
+        child->gameObject().AddComponent<kit::Trap>();
+        if (trapLayer >= 0) child->gameObject().SetLayer(trapLayer);
+      }
+    }
     if (observer)
       observer->OnColliders(layer, group ? static_cast<int>(group->GetComponentsInChildren<Collider2D>(true).size()) : 0);
     // A layer whose colliders cannot be built leaves the level without its terrain: the

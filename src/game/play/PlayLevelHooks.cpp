@@ -6,6 +6,7 @@
 #include "game/level/BackgroundManager.h"
 #include "game/level/LevelLoad.h"
 #include "game/play/CameraController.h"
+#include "game/play/GiveDamageToPlayer.h"
 #include "game/play/LevelManager.h"
 #include "kit/CharacterBehavior.h"
 
@@ -61,5 +62,14 @@ void PlayLevelHooks::RevertBackground() {
 }
 
 void PlayLevelHooks::CollectCoin() { GameManager::_gotCoin.Of(engine()) += 1; }
+
+}  // namespace tr::game
+
+namespace tr::game {
+
+// A block bumped from below kills the enemy standing on it, as a star or a shell would.
+void PlayLevelHooks::KillEnemy(GameObject& enemy) {
+  if (auto* contact = enemy.GetComponent<GiveDamageToPlayer>()) contact->Die();
+}
 
 }  // namespace tr::game

@@ -30,6 +30,7 @@ class PlayLevelHooks final : public kit::LevelHooks {
   void ChangeBackground() override;
   void RevertBackground() override;
   void CollectCoin() override;
+  void KillEnemy(GameObject& enemy) override;
 
  private:
   Engine& engine() const;
