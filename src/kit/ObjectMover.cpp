@@ -11,12 +11,13 @@ namespace tr::kit {
 
 namespace {
 
-// One leg, on the clock of the moved object's own scene.
-Routine Leg(Ref<Transform> moved, Vec3 from, Vec3 to, float time) {
+// One leg, on the clock of the moved object's own scene, `height` above the straight way
+// at its middle (0: straight).
+Routine Leg(Ref<Transform> moved, Vec3 from, Vec3 to, float time, float height = 0) {
   if (!moved) return {};
-  return Slide(moved->scene().engine().time, time, [moved, from, to](float t) {
+  return Slide(moved->scene().engine().time, time, [moved, from, to, height](float t) {
     if (!moved) return false;
-    moved->SetPosition(Blend(from, to, t));
+    moved->SetPosition(Blend(from, to, t) + Vec3(0, height * 4 * t * (1 - t), 0));
     return true;
   });
 }
@@ -37,6 +38,10 @@ Routine ObjectMover::BounceObject(Ref<Transform> movedObject, Vec3 startPos, Vec
   Routine back = Leg(movedObject, endPos, startPos, time);
   co_await back;
   co_await NextFrame();
+}
+
+Routine ObjectMover::JumpObject(Ref<Transform> movedObject, Vec3 startPos, Vec3 endPos, float height, float time) {
+  return Leg(movedObject, startPos, endPos, time, height);
 }
 
 }  // namespace tr::kit

@@ -1,6 +1,6 @@
 #pragma once
 // Timed slides of an object between two points, for whoever starts them: a block bumped
-// from below, the coin that pops out of it, an item rising out of it. Each frame the
+// from below, the coin that pops out of it, an item rising out of it, an enemy leaping. Each frame the
 // object is put at the blend of the two points by the fraction of `time` passed (from the
 // frame the routine is started, on game time), so at 60 frames a second a slide of 0.5 s
 // is 1/30 of the way in its first frame and at the end in its 30th. A `time` of 0 or less
@@ -23,6 +23,10 @@ class ObjectMover {
   // From startPos to endPos and, from the next frame on, back the same way: about twice
   // `time` in all, ending exactly at startPos. Colliders are left as they are.
   static Routine BounceObject(Ref<Transform> movedObject, Vec3 startPos, Vec3 endPos, float time);
+  // From startPos to endPos over an arc that rises `height` above the straight way at half
+  // time, as a thrown body under steady gravity flies (up fast, slowing, falling back ever
+  // faster), ending exactly at endPos. Colliders are left as they are.
+  static Routine JumpObject(Ref<Transform> movedObject, Vec3 startPos, Vec3 endPos, float height, float time);
 };
 
 }  // namespace tr::kit

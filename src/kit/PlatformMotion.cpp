@@ -9,8 +9,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/components/SpriteRenderer.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"
+#include "kit/FallDown.h"
 
 namespace tr::kit {
 
@@ -24,6 +26,7 @@ void PlatformMotion::DeclareFields(FieldList<PlatformMotion>& f) {
   TR_FIELD(f, FallGravity);
   TR_FIELD(f, MaxFallSpeed);
   TR_FIELD(f, KillHeight);
+  TR_FIELD(f, FlipSprite);
 }
 
 // Start, not Awake: the spawner places the copy after its creation step.
@@ -31,12 +34,23 @@ void PlatformMotion::Start() {
   start_ = transform().position();
   if (!Points.empty()) transform().SetPosition(start_ + Vec3(Points[0]));
   target_ = Points.size() > 1 ? 1 : 0;
+  if (FlipSprite) sprite_ = GetComponent<SpriteRenderer>();
+  fall_ = GetComponent<FallDown>();
 }
 
 void PlatformMotion::FixedUpdate() {
   const float dt = scene().engine().time.deltaTime();
-  if (Mode == MODE::PATH) FollowPath(dt);
-  else Drop(dt);
+  if (Mode == MODE::GRAVITY) {
+    Drop(dt);
+    return;
+  }
+  if (fall_ && fall_->_isFalled) return;  // killed: it sinks instead
+  const float x = transform().position().x;
+  FollowPath(dt);
+  if (SpriteRenderer* sprite = sprite_.Get()) {
+    const float moved = transform().position().x - x;
+    if (moved != 0) sprite->flipX = moved > 0;
+  }
 }
 
 void PlatformMotion::FollowPath(float dt) {

@@ -8,13 +8,22 @@
 // - GRAVITY: stands still until the player steps on it; FallDelay seconds later (whether
 //   the player stayed or not) it falls ever faster (FallGravity, up to MaxFallSpeed) and
 //   is switched off below KillHeight.
+// Flying and swimming enemies (birds, fish, the spider on its thread) follow a PATH the
+// same way; with FlipSprite they face the way they go, and once their FallDown has dropped
+// them (killed) they leave the path and sink.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vec.h"
 #include "kit/PlayerLookup.h"
 
+namespace tr {
+class SpriteRenderer;
+}
+
 namespace tr::kit {
+
+class FallDown;
 
 class PlatformMotion : public Behaviour {
  public:
@@ -29,6 +38,7 @@ class PlatformMotion : public Behaviour {
   float FallGravity = -20;     // its acceleration once falling
   float MaxFallSpeed = 15;
   float KillHeight = -25;
+  bool FlipSprite = false;     // mirror the sprite while moving right (enemies are drawn facing left)
 
   static void DeclareFields(FieldList<PlatformMotion>& f);
 
@@ -52,6 +62,8 @@ class PlatformMotion : public Behaviour {
   float fallSpeed_ = 0;
   bool capLogged_ = false;  // the path step gave up once already (logged once)
   PlayerLookup player_;
+  Ref<SpriteRenderer> sprite_;  // found at start, with FlipSprite
+  Ref<FallDown> fall_;
 };
 
 }  // namespace tr::kit

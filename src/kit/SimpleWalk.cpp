@@ -1,7 +1,12 @@
 #include "kit/SimpleWalk.h"
 
+#include <cmath>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/core/components/Animator.h"
 #include "engine/core/components/SpriteRenderer.h"
 #include "kit/CharacterController2D.h"
 #include "kit/KitPhysics.h"
@@ -16,6 +21,12 @@ void SimpleWalk::DeclareFields(FieldList<SimpleWalk>& f) {
   TR_FIELD(f, LedgeLookAhead);
   TR_FIELD(f, FlipSprite);
   TR_FIELD(f, HopSpeed);
+  TR_FIELD(f, HopPause);
+  TR_FIELD(f, PatrolDistance);
+}
+
+namespace {
+constexpr const char* kHopParameter = "Hop";
 }
 
 CharacterController2D* SimpleWalk::Controller() const { return controller_.Get(); }
@@ -23,6 +34,8 @@ CharacterController2D* SimpleWalk::Controller() const { return controller_.Get()
 void SimpleWalk::Awake() {
   controller_ = GetComponent<CharacterController2D>();
   sprite_ = GetComponent<SpriteRenderer>();
+  Animator* animator = GetComponent<Animator>();
+  animator_ = animator && animator->HasParameter(kHopParameter) ? animator : nullptr;
   currentSpeed = Speed;
 }
 
@@ -32,9 +45,41 @@ void SimpleWalk::Update() {
   const bool right = _direction.x > 0;
   if ((right && s.IsCollidingRight) || (!right && s.IsCollidingLeft)) TurnAround();
   else if (AvoidFalling && s.IsGrounded() && LedgeAhead()) TurnAround();
-  controller_->SetHorizontalForce(_direction.x * currentSpeed);
-  if (HopSpeed > 0 && s.IsGrounded()) controller_->SetVerticalForce(HopSpeed);
+  if (PatrolDistance > 0) Patrol();
+  float speed = _direction.x * currentSpeed;
+  // A hop set since the last step still reads as grounded until the body moves.
+  const bool onGround = s.IsGrounded() && controller_->Speed().y <= 0;
+  if (HopSpeed > 0 && onGround) {
+    sat_ += scene().engine().time.deltaTime();
+    if (sat_ >= HopPause) {
+      controller_->SetVerticalForce(HopSpeed);
+      sat_ = 0;
+    } else {
+      speed = 0;  // sitting between two hops
+    }
+  }
+  controller_->SetHorizontalForce(speed);
   if (sprite_ && FlipSprite) sprite_->flipX = _direction.x > 0;
+  if (animator_) ShowHop(!onGround || sat_ == 0);
+}
+
+void SimpleWalk::Patrol() {
+  const float x = transform().position().x;
+  // Turned by anything (a wall, a ledge, a kick): the way is measured from there.
+  if (_direction.x != facing_) {
+    facing_ = _direction.x;
+    turnedAt_ = x;
+  } else if (std::fabs(x - turnedAt_) >= PatrolDistance) {
+    TurnAround();
+    facing_ = _direction.x;
+    turnedAt_ = x;
+  }
+}
+
+void SimpleWalk::ShowHop(bool inAir) {
+  if (inAir == shownInAir_) return;
+  shownInAir_ = inAir;
+  animator_->SetBool(kHopParameter, inAir);
 }
 
 void SimpleWalk::OnDisable() {

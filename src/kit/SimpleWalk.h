@@ -3,12 +3,16 @@
 // controller's horizontal speed is _direction.x × currentSpeed. It turns around when it
 // runs into a wall and, with AvoidFalling, just before it would walk off a ledge.
 // With a HopSpeed it leaves the ground at that upward speed each time it lands, so it
-// bounces along (the star). Switched off, it stops the body (gravity still acts). Enemy
+// bounces along (the star); with a HopPause as well it sits that long between hops,
+// standing still, and leaps forward again (the frog). A hopper whose Animator has a
+// boolean "Hop" shows it while in the air. With a PatrolDistance it also turns round
+// after going that far since it last turned (a skeleton pacing to and fro). Switched off, it stops the body (gravity still acts). Enemy
 // behaviours change currentSpeed, AvoidFalling and _direction to sleep, wake and dash.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vec.h"
 
 namespace tr {
+class Animator;
 class SpriteRenderer;
 }
 
@@ -25,6 +29,8 @@ class SimpleWalk : public Behaviour {
   float LedgeLookAhead = 0.1f;  // how far ahead of the box the ground is looked for
   bool FlipSprite = true;       // mirror the sprite when walking right (enemies are drawn facing left)
   float HopSpeed = 0;           // upward speed of a hop on each landing; 0 keeps it on the ground
+  float HopPause = 0;           // seconds a hopper sits still on the ground before the next hop
+  float PatrolDistance = 0;     // turns round after going this far since it last turned; 0: no limit
 
   static void DeclareFields(FieldList<SimpleWalk>& f);
 
@@ -39,9 +45,16 @@ class SimpleWalk : public Behaviour {
 
  private:
   bool LedgeAhead() const;
+  void ShowHop(bool inAir);
+  void Patrol();
 
   Ref<CharacterController2D> controller_;  // siblings found at creation
   Ref<SpriteRenderer> sprite_;
+  Ref<Animator> animator_;  // only while it has a "Hop" parameter
+  float sat_ = 0;           // on the ground since the last landing (a hopper with a pause)
+  float turnedAt_ = 0;      // x where it last turned round
+  float facing_ = 0;        // the direction of the last frame
+  bool shownInAir_ = false;
 };
 
 }  // namespace tr::kit

@@ -72,6 +72,23 @@ TEST_F(ObjectMoverTest, APauseHoldsIt) {
   EXPECT_NEAR(moved.position().y, 4, 1e-5);
 }
 
+// A jump flies the arc of a body under steady gravity: the height above the straight way
+// is 4 x height x t x (1 - t) of the time passed, so it tops out at half time, is 3/4 up at a
+// quarter, and lands exactly at the end point; colliders are left as they are.
+TEST_F(ObjectMoverTest, AJumpFliesAnArcAndLandsOnItsEnd) {
+  const Vec3 from{0, 0, 0}, to{4, 0, 0};
+  mover.StartRoutine(mover.Run(ObjectMover::JumpObject(&moved, from, to, 2, 1)));
+  runner.RunFrames(15);  // a quarter of the time
+  EXPECT_NEAR(moved.position().x, 1, 1e-4);
+  EXPECT_NEAR(moved.position().y, 1.5f, 1e-4);
+  runner.RunFrames(15);
+  EXPECT_NEAR(moved.position().y, 2, 0.01f) << "at the top at half time";
+  runner.RunFrames(30);
+  EXPECT_EQ(moved.position(), to);
+  EXPECT_TRUE(mover.done);
+  EXPECT_FALSE(item.GetComponent<BoxCollider2D>()->enabled());
+}
+
 // An object destroyed while it moves ends the routine; the mover is not left waiting.
 TEST_F(ObjectMoverTest, AnObjectThatGoesEndsItsSlide) {
   mover.StartRoutine(mover.Run(ObjectMover::BounceObject(&moved, a, b, 1)));

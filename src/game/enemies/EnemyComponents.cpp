@@ -6,6 +6,7 @@
 #include "game/enemies/EnemyBullet.h"
 #include "game/enemies/FireBullet.h"
 #include "game/enemies/ItemDropX.h"
+#include "game/enemies/Leap.h"
 #include "game/enemies/ParticleAutoDestroy.h"
 #include "game/enemies/ParticleLIfe.h"
 #include "game/enemies/SpawnEnemy.h"
@@ -28,6 +29,8 @@ void RegisterEnemyComponents() {
   TR_REGISTER_COMPONENT(r, AutoRotate);
   TR_REGISTER_COMPONENT(r, ParticleAutoDestroy);
   TR_REGISTER_COMPONENT(r, ParticleLIfe);
+  // How the enemies that neither walk nor follow a path move.
+  TR_REGISTER_COMPONENT(r, Leap);
 }
 
 }  // namespace tr::game
