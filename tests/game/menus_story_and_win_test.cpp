@@ -188,6 +188,34 @@ TEST_F(StoryAndWinTest, AWinWithoutTheMapAtBuildIndexOneCountsOnce) {
   EXPECT_EQ(Pref("LEVEL"), 3) << "one win, however often pressed";
 }
 
+// The map opens the level after a finished one: winning scene level n records it finished.
+TEST_F(StoryAndWinTest, AWonSceneLevelIsFinishedOnTheMap) {
+  struct Case {
+    const char* scene;
+    bool win;
+    const char* key;  // the finished flag written, or "" for none
+  };
+  for (Case c : {Case{"LV2", true, "isFinished2"}, Case{"LV0", true, "isFinished0"}, Case{"LV12", true, "isFinished12"},
+                 Case{"LV3", false, ""}, Case{"Level", true, ""}, Case{"LV1b", true, ""}, Case{"LV", true, ""}}) {
+    SCOPED_TRACE(c.scene);
+    for (const PrefEntry& e : engine_.prefs().Entries()) engine_.prefs().DeleteKey(e.key);
+    WriteScene(c.scene, R"([{"name": "End", "components": [{"type": "GameEnd"}]}])");
+    WriteEmptyScene("GameOver");
+    ASSERT_TRUE(Open(c.scene));
+    Frame();
+    if (c.win) The<GameEnd>().GameWin();
+    else The<GameEnd>().GameLose();
+    Frames(3);
+    EXPECT_EQ(SceneName(), c.win ? "Win" : "GameOver");
+    if (*c.key) {
+      EXPECT_EQ(Pref(c.key), 1);
+      EXPECT_EQ(Pref(std::string("startsCount") + (c.key + 10)), 3);
+    } else {
+      EXPECT_TRUE(engine_.prefs().Entries().empty()) << engine_.prefs().Entries().front().key;
+    }
+  }
+}
+
 TEST_F(StoryAndWinTest, ALevelWhoseEndSceneIsMissingGoesOn) {
   WriteScene("Level", R"([{"name": "End", "components": [{"type": "GameEnd"}]}, {"name": "Rock", "components": []}])");
   ASSERT_TRUE(Open("Level"));
