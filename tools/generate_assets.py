@@ -15,6 +15,7 @@ import gen_characters  # noqa: E402
 import gen_enemies  # noqa: E402
 import gen_items  # noqa: E402
 import gen_menus  # noqa: E402
+import gen_shop  # noqa: E402
 import gen_sounds  # noqa: E402
 import gen_tiles  # noqa: E402
 import gen_ui  # noqa: E402
@@ -41,6 +42,7 @@ STEPS = [
     ("items and effects atlases", gen_items.main),
     ("ui atlas", gen_ui.main),
     ("story, end-screen and map pictures, menus atlas", gen_menus.main),
+    ("shop atlas", gen_shop.main),
     ("font", copy_font),
     ("sounds", gen_sounds.main),
 ]

@@ -9,6 +9,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/components/SpriteRenderer.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Renderer.h"
 #include "game/GameManager.h"
@@ -35,6 +36,12 @@ kit::CharacterBehavior* FindPlayer(Engine& engine) {
     if (auto* p = root->GetComponent<kit::CharacterBehavior>()) return p;
   }
   return nullptr;
+}
+
+// The frame the player shows: which character is played, in which form and pose.
+std::string PlayerSprite(const kit::CharacterBehavior& p) {
+  const SpriteRenderer* sprite = p.GetComponent<SpriteRenderer>();
+  return sprite ? sprite->sprite : "";
 }
 
 const char* FormName(kit::CharacterBehavior::STATE s) {
@@ -104,6 +111,7 @@ std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<Trac
     j["player"] = {{"position", V(p->transform().position())},
                    {"velocity", V(controller ? controller->Speed() : Vec2{})},
                    {"form", FormName(p->currentState)},
+                   {"sprite", PlayerSprite(*p)},
                    {"health", p->Health},
                    {"dead", p->BehaviorState.IsDead},
                    {"active", p->gameObject().activeInHierarchy()},

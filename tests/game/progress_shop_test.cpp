@@ -46,6 +46,7 @@ class ShopTest : public ::testing::Test {
     shop_->soul = label("Soul", "", false);
     for (int k = 1; k < 22; ++k) shop_->axe.push_back(label("Buy" + std::to_string(k), "price", true));
     for (int k = 0; k < 22; ++k) shop_->equip.push_back(label("Equip" + std::to_string(k), "", true));
+    for (int k = 0; k < 22; ++k) shop_->equipMark.push_back(&s.CreateObject("Mark" + std::to_string(k)));
     money_ = &root.AddComponent<MoneyUpdate>();
     money_->Money = label("GoldCounter", "", false);
     choose_ = &root.AddComponent<CharacterChoose>();
@@ -155,6 +156,7 @@ TEST_F(ShopTest, TheShopEquipsOnlyUnlockedCharactersAndCharacterChooseAnyone) {
   runner_.Frame();
   EXPECT_EQ(Equip(3), "EQUIPPED");
   EXPECT_EQ(Equip(2), "EQUIP");
+  for (int k = 0; k < 22; ++k) EXPECT_EQ(shop_->equipMark[static_cast<size_t>(k)]->activeSelf(), k == 3) << k;
 }
 
 TEST_F(ShopTest, AnUpgradeNeedsA1000GoldAndAdds10) {

@@ -35,6 +35,7 @@ void StatusControl::DeclareFields(FieldList<StatusControl>& f) {
   TR_FIELD(f, soul);
   TR_FIELD(f, axe);
   TR_FIELD(f, equip);
+  TR_FIELD(f, equipMark);
   TR_FIELD(f, hp);
   TR_FIELD(f, pw);
   TR_FIELD(f, Money);
@@ -76,6 +77,11 @@ void StatusControl::Refresh() {
     ui::Text* e = Label(equip, k);
     SetText(e, character == k ? "EQUIPPED" : "EQUIP");
     SetTappable(e, k <= unlock);
+    if (static_cast<size_t>(k) < equipMark.size()) {
+      if (GameObject* mark = equipMark[static_cast<size_t>(k)].Get()) {
+        if (mark->activeSelf() != (character == k)) mark->SetActive(character == k);
+      }
+    }
     if (k > 0) SetTappable(Label(axe, k - 1), k > unlock);
   }
 }

@@ -31,6 +31,8 @@ class StatusControl : public Behaviour {
   // bought, its scene text (the price) before. equip: one per character, 0 to 21.
   std::vector<Ref<ui::Text>> axe;
   std::vector<Ref<ui::Text>> equip;
+  // Optional, one per character: shown on the equipped character's card only.
+  std::vector<Ref<GameObject>> equipMark;
   int hp = 100, pw = 100, Money = 0, Soul = 0;
   int unlock = 0;
   int character = 0;
