@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "game/BackKey.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/components/SpriteRenderer.h"
@@ -190,6 +191,19 @@ TEST_F(FlowScenesTest, TheHomeScreenGoesBackToTheMenuAndItsSoundButtonShowsTheSt
   EXPECT_EQ(Clicks().size(), 1u) << "sound is on again: the tap clicks";
   Tap("HomeCanvas/Menu");
   EXPECT_EQ(Scene(), "MyHome");
+}
+
+TEST_F(FlowScenesTest, TheBackKeyStepsBackToTheMenuWhereTheWindowMayQuit) {
+  for (const char* scene : {"Story1", "Story2", "SelectLevel", "Win", "GameOver"}) {
+    ASSERT_TRUE(LoadScene(scene));
+    Frame();
+    EXPECT_TRUE(HandleBackKey(engine_)) << scene;
+    Frame();
+    EXPECT_EQ(Scene(), "MyHome") << scene;
+  }
+  EXPECT_FALSE(HandleBackKey(engine_)) << "the menu";
+  ASSERT_TRUE(LoadScene("Startup"));
+  EXPECT_FALSE(HandleBackKey(engine_)) << "the start-up screen";
 }
 
 }  // namespace

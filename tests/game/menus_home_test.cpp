@@ -78,16 +78,20 @@ TEST_F(HomeTest, TappingPlayThenLevelOneStartsTheFirstLevel) {
   EXPECT_EQ(Pref("Level"), 1);
 }
 
-// Escape / the back key closes an open level panel; with none open the window may quit.
-TEST_F(HomeTest, BackKeyClosesTheLevelPanelBeforeQuitting) {
+// Escape / the back key closes an open level panel; with none open it goes back to the
+// menu, where the window may quit.
+TEST_F(HomeTest, BackKeyClosesTheLevelPanelThenGoesBackToTheMenu) {
   Frame();
-  EXPECT_FALSE(HandleBackKey(engine_));
   Tap(640, 406);  // the play button
   ASSERT_NE(Find("HomeCanvas/LevelPanel"), nullptr);
   EXPECT_TRUE(HandleBackKey(engine_));
   Frame();
   EXPECT_EQ(Find("HomeCanvas/LevelPanel"), nullptr);
-  EXPECT_FALSE(HandleBackKey(engine_));
+  EXPECT_EQ(engine_.scene().name(), "Home");
+  EXPECT_TRUE(HandleBackKey(engine_));
+  Frame();
+  EXPECT_EQ(engine_.scene().name(), "MyHome");
+  EXPECT_FALSE(HandleBackKey(engine_)) << "the menu lets the window quit";
 }
 
 TEST_F(HomeTest, TappingALockedLevelStaysHome) {

@@ -11,6 +11,7 @@ inline constexpr char Home[] = "Home";                // the map levels' home sc
 inline constexpr char MyHome[] = "MyHome";            // the menu the start-up screen opens
 inline constexpr char SelectLevel[] = "SelectLevel";  // the scene levels' map
 inline constexpr char Story1[] = "Story1";            // the first story scene
+inline constexpr char Story2[] = "Story2";            // the second, which leads to the map
 inline constexpr char Shop[] = "Shop";
 inline constexpr char Win[] = "Win";                  // a scene level won
 inline constexpr char GameOver[] = "GameOver";        // a scene level lost
