@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/GameManager.h"
+#include "game/enemies/Snail.h"
 #include "game/level/BackgroundManager.h"
 #include "game/level/LevelLoad.h"
 #include "game/play/CameraController.h"
@@ -70,6 +71,7 @@ namespace tr::game {
 // A block bumped from below kills the enemy standing on it, as a star or a shell would.
 void PlayLevelHooks::KillEnemy(GameObject& enemy) {
   if (auto* contact = enemy.GetComponent<GiveDamageToPlayer>()) contact->Die();
+  else if (auto* shell = enemy.GetComponent<Snail>()) shell->Die();
 }
 
 }  // namespace tr::game
