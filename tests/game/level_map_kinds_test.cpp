@@ -2,6 +2,7 @@
 // cannot be used fails the level start naming the file and the entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -102,7 +103,15 @@ struct BadTable {
   std::function<void(const AssetFolder&, const std::string& shipped)> make;
   const char* entry;   // how the error names the entry ("" for the whole file)
   const char* reason;  // part of the reason
+  const char* lineOf;  // the error's line is the first one of the table holding this (null: none)
 };
+
+int LineOf(const std::string& text, const char* marker) {
+  if (!marker) return 0;
+  size_t at = text.find(marker);
+  EXPECT_NE(at, std::string::npos) << marker;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
 
 class BrokenTable : public MapKindsTable, public ::testing::WithParamInterface<BadTable> {};
 
@@ -119,7 +128,8 @@ TEST_P(BrokenTable, FailsTheLevelStartNamingFileAndEntry) {
   const json& p = j["problems"][0];
   std::string file = (assets_.Path() / MapKinds()).generic_string();
   EXPECT_EQ(p["file"], file) << c.what << ": the table's file, not the map";
-  EXPECT_EQ(p["line"], 0) << c.what;
+  const std::string written = fs::exists(assets_.Path() / MapKinds()) ? Table() : std::string();
+  EXPECT_EQ(p["line"], LineOf(written, c.lineOf)) << c.what << ": the entry's line";
   EXPECT_EQ(p["element"], c.entry) << c.what;
   EXPECT_NE(p["reason"].get<std::string>().find(c.reason), std::string::npos) << c.what << ": " << p["reason"];
   EXPECT_TRUE(p["stops"].get<bool>());
@@ -128,24 +138,45 @@ TEST_P(BrokenTable, FailsTheLevelStartNamingFileAndEntry) {
   EXPECT_TRUE(logged) << c.what << ": " << j["log"].dump(1);
 }
 
-// A template the table accepts but that cannot be copied (a component no one registered):
-// the level lacks those objects, so the start has failed, and check-map says so.
-TEST_F(MapKindsTable, ATemplateThatCannotBeCopiedFailsTheLevelStart) {
-  assets_.Write("templates/Mole.json", R"({"name": "Mole", "components": [{"type": "NoSuchComponent"}]})");
+// A template the table accepts whose copy cannot be made (a component no one registered), or
+// is made but logs an error while it is (a component finding its template incomplete): the
+// level lacks working objects, so the start has failed, and check-map says so at the object.
+TEST_F(MapKindsTable, ATemplateWhoseCopyFailsFailsTheLevelStart) {
+  struct Case {
+    const char* what;
+    const char* templ;
+    size_t placed;       // the coin, and the mole when it could be made
+    const char* reason;  // the first problem's reason starts with it
+    const char* cause;   // and holds this
+  };
+  const Case cases[] = {
+      {"cannot be copied", R"({"name": "Mole", "components": [{"type": "NoSuchComponent"}]})", 1, "no Mole placed: ",
+       "NoSuchComponent"},
+      {"logs an error when made", R"({"name": "Mole", "components": [{"type": "StandBlock", "frame": []}]})", 2,
+       "the Mole copy is broken: ", "`frame` needs the intact look and two cracks"},
+  };
   assets_.Write(MapKinds(), WithEntry(Table(), "enemies", R"({"value": "mole", "template": "Mole"})"));
-  int status = -1;
-  json j = Check(MapText(Group("coins", Obj(32, 64)) + Group("enemies", Obj(320, 64, {{"a", "mole"}}))), &status);
-  EXPECT_EQ(status, 1) << j.dump(1);
-  EXPECT_FALSE(j["ok"].get<bool>());
-  ASSERT_EQ(j["objects"].size(), 1u) << "the coin is placed, the mole is not";
-  ASSERT_EQ(j["problems"].size(), 1u) << j["problems"].dump(1);
-  const json& p = j["problems"][0];
-  EXPECT_EQ(p["file"], "mine.tmx");
-  EXPECT_GT(p["line"].get<int>(), 0);
-  EXPECT_NE(p["reason"].get<std::string>().find("no Mole placed: "), std::string::npos) << p["reason"];
-  EXPECT_NE(p["reason"].get<std::string>().find("NoSuchComponent"), std::string::npos) << p["reason"];
-  EXPECT_FALSE(p["stops"].get<bool>()) << "the pass goes on";
-  EXPECT_TRUE(p["fails"].get<bool>());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    assets_.Write("templates/Mole.json", c.templ);
+    int status = -1;
+    json j = Check(MapText(Group("coins", Obj(32, 64)) + Group("enemies", Obj(320, 64, {{"a", "mole"}}))), &status);
+    EXPECT_EQ(status, 1) << j.dump(1);
+    EXPECT_FALSE(j["ok"].get<bool>());
+    EXPECT_EQ(j["objects"].size(), c.placed);
+    ASSERT_FALSE(j["problems"].empty());
+    for (const json& p : j["problems"]) {
+      EXPECT_EQ(p["file"], "mine.tmx");
+      EXPECT_EQ(p["element"], "<property name=\"a\"> in group \"enemies\"");
+      EXPECT_GT(p["line"].get<int>(), 0);
+      EXPECT_EQ(p["reason"].get<std::string>().rfind(c.reason, 0), 0u) << p["reason"];
+      EXPECT_FALSE(p["stops"].get<bool>()) << "the pass goes on";
+      EXPECT_TRUE(p["fails"].get<bool>());
+    }
+    bool cause = false;
+    for (const json& p : j["problems"]) cause = cause || p["reason"].get<std::string>().find(c.cause) != std::string::npos;
+    EXPECT_TRUE(cause) << j["problems"].dump(1);
+  }
 }
 
 void Put(const AssetFolder& a, const std::string& table) { a.Write("config/map-kinds.json", table); }
@@ -154,33 +185,33 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, BrokenTable,
     ::testing::Values(
         BadTable{"missing", [](const AssetFolder& a, const std::string&) { a.Remove("config/map-kinds.json"); }, "",
-                 "cannot be read"},
-        BadTable{"not JSON", [](const AssetFolder& a, const std::string&) { Put(a, "{\"groups\": ["); }, "", "not valid JSON"},
+                 "cannot be read", nullptr},
+        BadTable{"not JSON", [](const AssetFolder& a, const std::string&) { Put(a, "{\"groups\": ["); }, "", "not valid JSON", "{"},
         BadTable{"unknown template",
                  [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "enemies", R"({"value": "mole", "template": "Mole"})")); },
-                 "enemies[0] \"mole\"", "unknown template \"Mole\""},
+                 "enemies[0] \"mole\"", "unknown template \"Mole\"", "\"mole\""},
         BadTable{"unknown slot",
                  [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "groups", R"({"group": "moles", "slot": "molePre"})")); },
-                 "groups[0] \"moles\"", "unknown slot \"molePre\""},
+                 "groups[0] \"moles\"", "unknown slot \"molePre\"", "\"moles\""},
         BadTable{"a slot that holds no template",
                  [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "groups", R"({"group": "moles", "slot": "mapName"})")); },
-                 "groups[0] \"moles\"", "unknown slot \"mapName\""},
+                 "groups[0] \"moles\"", "unknown slot \"mapName\"", "\"moles\""},
         BadTable{"misspelt key",
                  [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "enemies", R"({"value": "mole", "tempalte": "Snail"})")); },
-                 "enemies[0] \"mole\"", "unknown key \"tempalte\""},
+                 "enemies[0] \"mole\"", "unknown key \"tempalte\"", "\"mole\""},
         BadTable{"listed twice",
                  [](const AssetFolder& a, const std::string& t) { Put(a, WithEntry(t, "enemies", R"({"value": "snail", "slot": "crabPre"})")); },
-                 "enemies[2] \"snail\"", "listed twice"},
+                 "enemies[2] \"snail\"", "listed twice", "\"snailPre\""},
         BadTable{"unknown handler",
                  [](const AssetFolder& a, const std::string& t) {
                    Put(a, WithEntry(t, "groups", R"({"group": "moles", "as": "bouncers", "slot": "coinPre"})"));
                  },
-                 "groups[0] \"moles\"", "unknown \"as\": \"bouncers\""},
+                 "groups[0] \"moles\"", "unknown \"as\": \"bouncers\"", "\"moles\""},
         BadTable{"no choice for the other levels",
                  [](const AssetFolder& a, const std::string& t) {
                    Put(a, WithEntry(t, "enemies", R"({"value": "mole", "byLevel": [{"from": 1, "to": 9, "slot": "snailPre"}]})"));
                  },
-                 "enemies[0] \"mole\": byLevel[0]", "the last choice"}),
+                 "enemies[0] \"mole\": byLevel[0]", "the last choice", "\"mole\""}),
     [](const ::testing::TestParamInfo<BadTable>& info) {
       std::string name = info.param.what;
       for (char& c : name)

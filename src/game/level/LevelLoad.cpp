@@ -226,7 +226,7 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
     Log::Error(std::string(e.what()) + "; no object of the map is placed");
     loadFailed_ = true;
     // Not in the map: the problem names the table's file and entry.
-    if (observer) observer->OnProblem({e.Entry(), 0, e.Reason(), true, true, e.File()});
+    if (observer) observer->OnProblem({e.Entry(), e.Line(), e.Reason(), true, true, e.File()});
     return;
   }
 

@@ -56,7 +56,10 @@ json Report(Engine& engine, const MapCheckRequest& request, const SpawnRecorder&
             bool built, const std::string& mapFile) {
   LevelLoad* level = GameManager::_levelLoad.Of(engine).Get();
   json j;
-  j["ok"] = built && level && !level->LoadFailed();
+  // Any problem that fails the start fails the check, whichever part of the start found it.
+  const bool failing =
+      std::any_of(rec.problems.begin(), rec.problems.end(), [](const SpawnProblem& p) { return p.failsStart; });
+  j["ok"] = built && level && !level->LoadFailed() && !failing;
   j["level"] = request.level;
   json values = json::object();
   if (level) {

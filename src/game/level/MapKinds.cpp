@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <set>
@@ -32,6 +33,51 @@ const RoleName kRoles[] = {
     {"enemies", GroupRole::Enemies, false},
 };
 
+int LineAt(const std::string& text, size_t offset) {
+  offset = std::min(offset, text.size());
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+// The line each entry of the top-level list `key` starts on, so an error can point at it
+// (the parsed JSON keeps no places). Assumes the text parsed as JSON.
+std::vector<int> EntryLines(const std::string& text, const std::string& key) {
+  std::vector<int> lines;
+  int depth = 0;
+  bool inList = false, expectValue = false;
+  std::string lastString;
+  int line = 1;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      ++line;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r') continue;
+    if (inList && depth == 2 && expectValue && c != ']') {
+      lines.push_back(line);
+      expectValue = false;
+    }
+    if (c == '"') {
+      size_t start = ++i;
+      while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+      if (depth == 1) lastString = text.substr(start, i - start);
+      continue;
+    }
+    if (c == '{' || c == '[') {
+      ++depth;
+      if (c == '[' && depth == 2 && lastString == key && lines.empty()) inList = expectValue = true;
+    } else if (c == '}' || c == ']') {
+      if (inList && depth == 2) return lines;
+      --depth;
+    } else if (c == ',' && inList && depth == 2) {
+      expectValue = true;
+    } else if (c == ',' && depth == 1) {
+      lastString.clear();
+    }
+  }
+  return lines;
+}
+
 class TableReader {
  public:
   TableReader(const std::string& file, const LevelLoad& level, TemplateStore& templates)
@@ -41,8 +87,10 @@ class TableReader {
         templates_(templates) {}
 
   [[noreturn]] void Fail(const std::string& where, const std::string& reason) const {
-    throw MapKindsError(file_, where, reason);
+    throw MapKindsError(file_, where, reason, line_);
   }
+  // The line of the entry being read, for the errors that follow.
+  void At(int line) { line_ = line; }
 
   // `entry` may hold only these keys: a misspelt one would otherwise be silently ignored.
   void OnlyKeys(const json& entry, const std::string& where, std::initializer_list<const char*> keys) const {
@@ -168,6 +216,7 @@ class TableReader {
 
  private:
   const std::string& file_;
+  int line_ = 0;
   const LevelLoad& level_;
   const ComponentType* levelType_;  // its declared fields are the slots
   TemplateStore& templates_;
@@ -175,11 +224,13 @@ class TableReader {
 
 }  // namespace
 
-MapKindsError::MapKindsError(std::string file, std::string entry, std::string reason)
-    : std::runtime_error(file + ": " + (entry.empty() ? "" : entry + ": ") + reason),
+MapKindsError::MapKindsError(std::string file, std::string entry, std::string reason, int line)
+    : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : "") + ": " +
+                         (entry.empty() ? "" : entry + ": ") + reason),
       file_(std::move(file)),
       entry_(std::move(entry)),
-      reason_(std::move(reason)) {}
+      reason_(std::move(reason)),
+      line_(line) {}
 
 const Placement& EnemyKind::For(int level) const {
   for (const ByLevel& c : byLevel)
@@ -194,6 +245,8 @@ MapKinds MapKinds::Read(const std::string& text, const std::string& file, const 
   try {
     table = json::parse(text);
   } catch (const json::parse_error& e) {
+    // The byte is one past the fault (the end of the text for a cut-off table).
+    r.At(LineAt(text, e.byte > 0 ? e.byte - 1 : 0));
     r.Fail("", std::string("not valid JSON: ") + e.what());
   }
   if (!table.is_object()) r.Fail("", "must be an object with the lists \"groups\" and \"enemies\"");
@@ -201,7 +254,9 @@ MapKinds MapKinds::Read(const std::string& text, const std::string& file, const 
   MapKinds kinds;
   std::set<std::string> seen;
   const json& groups = r.List(table, "groups");
+  const std::vector<int> groupLines = EntryLines(text, "groups");
   for (size_t i = 0; i < groups.size(); ++i) {
+    r.At(i < groupLines.size() ? groupLines[i] : 0);
     std::string where = TableReader::Where("groups", i, groups[i], "group");
     if (!groups[i].is_object()) r.Fail(where, "must be an object");
     GroupKind g = r.Group(groups[i], where);
@@ -210,7 +265,9 @@ MapKinds MapKinds::Read(const std::string& text, const std::string& file, const 
   }
   seen.clear();
   const json& enemies = r.List(table, "enemies");
+  const std::vector<int> enemyLines = EntryLines(text, "enemies");
   for (size_t i = 0; i < enemies.size(); ++i) {
+    r.At(i < enemyLines.size() ? enemyLines[i] : 0);
     std::string where = TableReader::Where("enemies", i, enemies[i], "value");
     if (!enemies[i].is_object()) r.Fail(where, "must be an object");
     EnemyKind k = r.Enemy(enemies[i], where);

@@ -21,18 +21,19 @@ namespace tr::game {
 
 class LevelLoad;
 
-// A table that cannot be used: the file, the entry (empty for the whole file) and why.
+// A table that cannot be used: the file, the entry (empty for the whole file), the line
+// where the entry (or the JSON fault) is, and why.
 class MapKindsError : public std::runtime_error {
  public:
-  MapKindsError(std::string file, std::string entry, std::string reason);
+  MapKindsError(std::string file, std::string entry, std::string reason, int line = 0);
   const std::string& File() const { return file_; }
   const std::string& Entry() const { return entry_; }
   const std::string& Reason() const { return reason_; }
-  // The file and the entry, as messages name the place.
-  std::string Where() const { return entry_.empty() ? file_ : file_ + " " + entry_; }
+  int Line() const { return line_; }  // 1-based; 0 when not tied to a line
 
  private:
   std::string file_, entry_, reason_;
+  int line_ = 0;
 };
 
 // A template as the table resolved it.

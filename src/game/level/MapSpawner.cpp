@@ -1,6 +1,7 @@
 #include "game/level/MapSpawner.h"
 
 #include <charconv>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -121,6 +122,10 @@ MapSpawner::TilePosition MapSpawner::ReadPosition(TmxElement object) {
 GameObject* MapSpawner::Place(const Placement& what, Vec3 at, TmxElement where) {
   Vec3 rotation = level_.transform().eulerAngles();
   std::string why;
+  // For the checker, what the copy logs as an error while it is made (a component finding its
+  // template incomplete): such a copy stands in the level but does not work as drawn.
+  std::optional<LogCapture> copyLog;
+  if (observer_) copyLog.emplace(false);
   GameObject* copy = level_.scene().engine().templates().Instantiate(what.templ, &at, &rotation, &why);
   if (!copy) {
     // The level lacks the object: the start has failed, though the pass goes on.
@@ -129,7 +134,16 @@ GameObject* MapSpawner::Place(const Placement& what, Vec3 at, TmxElement where) 
       observer_->OnProblem({Describe(where), where.Line(), "no " + what.label + " placed: " + why, false, true, {}});
     return nullptr;
   }
-  if (observer_) observer_->OnPlaced(what.label, *copy);
+  if (!observer_) return copy;
+  bool broken = false;
+  for (const LogEntry& e : copyLog->entries())
+    if (e.level == LogLevel::Error) {
+      broken = true;
+      observer_->OnProblem(
+          {Describe(where), where.Line(), "the " + what.label + " copy is broken: " + e.text, false, true, {}});
+    }
+  if (broken) ++result_.failedCopies;
+  observer_->OnPlaced(what.label, *copy);
   return copy;
 }
 

@@ -48,7 +48,7 @@ struct StandPoint {
 struct SpawnResult {
   LevelValues values;    // the level's values after the pass
   bool complete = true;  // false: the pass stopped at a malformed element (logged and reported)
-  int failedCopies = 0;  // template copies that could not be made (logged and reported)
+  int failedCopies = 0;  // template copies that could not be made, or (for an observer) logged errors when made
   std::vector<StandPoint> standPoints;
 };
 
