@@ -118,17 +118,27 @@ std::vector<uint32_t> DecodeCsvGids(std::string_view text, size_t count) {
   size_t found = 0;
   const char* p = text.data();
   const char* const end = p + text.size();
-  auto skipSpace = [&] { while (p < end && IsSpace(*p)) ++p; };
+  auto skipSpace = [&] { while (p < end && static_cast<unsigned char>(*p) <= ' ' && IsSpace(*p)) ++p; };
   skipSpace();
   if (p == end) throw std::runtime_error("tile data is empty, the layer has " + std::to_string(count) + " tiles");
+  // Each turn starts at a value, the spaces before it skipped.
   while (p < end) {
-    skipSpace();
-    // The digits read in place (a level's layer is tens of thousands of cells); a gid has
-    // at most 10 of them.
-    const char* start = p;
-    uint64_t v = 0;
     unsigned d;
-    while (p < end && p - start < 11 && (d = static_cast<unsigned char>(*p) - unsigned('0')) < 10) {
+    // Most cells of a level are one digit and a comma (empty air, the common tiles).
+    if (end - p >= 2 && p[1] == ',' && (d = static_cast<unsigned char>(p[0]) - unsigned('0')) < 10) {
+      if (found == count)
+        throw std::runtime_error("CSV tile data holds more than the layer's " + std::to_string(count) + " tiles");
+      gids[found++] = d;
+      p += 2;
+      skipSpace();
+      continue;
+    }
+    // The digits read in place (a level's layer is tens of thousands of cells); a gid has
+    // at most 10 of them, so 11 are read at most.
+    const char* start = p;
+    const char* const limit = end - p > 11 ? p + 11 : end;
+    uint64_t v = 0;
+    while (p < limit && (d = static_cast<unsigned char>(*p) - unsigned('0')) < 10) {
       v = v * 10 + d;
       ++p;
     }

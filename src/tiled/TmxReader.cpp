@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "tiled/ImageHeader.h"
 #include "tiled/TileDataDecoder.h"
@@ -34,6 +36,15 @@ struct ReadContext {
   std::map<fs::path, uint32_t> tilesetGids;
   std::map<fs::path, std::shared_ptr<const TemplateFile>> templates;
 };
+
+// Whether a name is the literal, compared in line: the loader compares names of thousands of
+// attributes and elements. Stops at the first difference, so never reads past a shorter name.
+template <size_t N>
+bool Is(const char* name, const char (&literal)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    if (name[i] != literal[i]) return false;
+  return true;
+}
 
 // `file` is how messages name a file; a file it refers to is named by the path from it.
 std::string ReferencedName(const std::string& file, const std::string& reference) {
@@ -75,6 +86,11 @@ class FileReader {
   }
 
   int Line(pugi::xml_node n) const { return source_->Line(n); }
+  // An empty node, made once: the parser's constructors are calls into its library.
+  static pugi::xml_node Null() {
+    static const pugi::xml_node null;
+    return null;
+  }
 
   [[noreturn]] void Fail(pugi::xml_node n, const std::string& reason) const {
     std::string element = n.name();
@@ -95,8 +111,12 @@ class FileReader {
     return Integer(n, at);
   }
   long long Integer(pugi::xml_node n, pugi::xml_attribute at) const {
+    const char* text = at.value();
+    // Ids and sizes are short runs of digits: read those directly (the general path below
+    // gives the same value, and names what is wrong with anything else).
+    if (std::optional<long> v = ShortWhole(text)) return *v;
+    std::string_view s = text;
     const char* a = at.name();
-    std::string_view s = at.value();
     long long v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || p != s.data() + s.size() || v < std::numeric_limits<int>::min() ||
@@ -127,20 +147,27 @@ class FileReader {
     if (!at) return fallback;
     return Float(n, at);
   }
-  float Float(pugi::xml_node n, pugi::xml_attribute at) const {
-    const char* a = at.name();
-    std::string_view s = at.value();
-    // Most coordinates are whole pixels: read those directly (exact, as the general path).
-    if (!s.empty() && s.size() <= 10) {
-      size_t i = s[0] == '-' ? 1 : 0;
-      long v = 0;
-      bool digits = i < s.size();
-      for (size_t k = i; k < s.size() && digits; ++k) {
-        digits = static_cast<unsigned char>(s[k] - '0') < 10;
-        v = v * 10 + (s[k] - '0');
-      }
-      if (digits) return static_cast<float>(i ? -v : v);
+  // A whole number of at most 9 digits with an optional '-', as most ids and coordinates
+  // are; nothing for anything else (the general readers judge it).
+  static std::optional<long> ShortWhole(const char* s) {
+    const char* p = s + (*s == '-');
+    const char* const digitsStart = p;
+    long v = 0;
+    unsigned d;
+    while ((d = static_cast<unsigned char>(*p) - unsigned('0')) < 10 && p - digitsStart < 9) {
+      v = v * 10 + d;
+      ++p;
     }
+    if (*p != 0 || p == digitsStart) return std::nullopt;
+    return *s == '-' ? -v : v;
+  }
+
+  float Float(pugi::xml_node n, pugi::xml_attribute at) const {
+    const char* text = at.value();
+    // Most coordinates are whole pixels: read those directly (exact, as the general path).
+    if (std::optional<long> whole = ShortWhole(text)) return static_cast<float>(*whole);
+    const char* a = at.name();
+    std::string_view s = text;
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
@@ -182,14 +209,15 @@ class FileReader {
   }
   Properties ReadPropertyList(pugi::xml_node properties) const {
     Properties out;
-    for (pugi::xml_node p : properties.children("property")) {
+    for (pugi::xml_node p = properties.first_child(); p; p = p.next_sibling()) {
+      if (p.type() != pugi::node_element || !Is(p.name(), "property")) continue;
       Property prop;
       bool named = false, valued = false;
-      for (pugi::xml_attribute a : p.attributes()) {
-        std::string_view key = a.name();
-        if (key == "name") { prop.name = a.value(); named = true; }
-        else if (key == "type") prop.type = a.value();
-        else if (key == "value") { prop.value = a.value(); valued = true; }
+      for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
+        const char* key = a.name();
+        if (Is(key, "name")) { prop.name = a.value(); named = true; }
+        else if (Is(key, "type")) prop.type = a.value();
+        else if (Is(key, "value")) { prop.value = a.value(); valued = true; }
       }
       if (!named) Fail(p, "property without a \"name\"");
       // Multi-line strings are written as the element's text instead of a value attribute.
@@ -228,9 +256,12 @@ class FileReader {
   // replaces the template's value, properties are merged by name.
   TmxObject ReadObject(pugi::xml_node o) const {
     TmxObject obj;
-    if (Has(o, "template")) obj = ReadTemplateObject(o);
-    ApplyObject(o, obj);
-    obj.line = Line(o);
+    for (pugi::xml_attribute a = o.first_attribute(); a; a = a.next_attribute())
+      if (Is(a.name(), "template")) {
+        obj = ReadTemplateObject(o);
+        break;
+      }
+    ApplyObject(o, obj);  // the line becomes the object's own
     if (obj.width < 0 || obj.height < 0) Fail(o, "object with a negative size");
     return obj;
   }
@@ -301,26 +332,42 @@ class FileReader {
   void ApplyObject(pugi::xml_node o, TmxObject& obj) const {
     obj.line = Line(o);
     bool hasClass = false, hasGid = false;
-    for (pugi::xml_attribute a : o.attributes()) {
-      std::string_view key = a.name();
-      if (key == "x") obj.x = Float(o, a);
-      else if (key == "y") obj.y = Float(o, a);
-      else if (key == "id") obj.id = static_cast<int>(Integer(o, a));
-      else if (key == "width") obj.width = Float(o, a);
-      else if (key == "height") obj.height = Float(o, a);
-      else if (key == "name") obj.name = a.value();
-      else if (key == "gid") { obj.gid = Gid(o, a); hasGid = true; }
-      else if (key == "rotation") obj.rotation = Float(o, a);
-      else if (key == "visible") obj.visible = Bool(o, a);
-      else if (key == "class") { obj.type = a.value(); hasClass = true; }
-      else if (key == "type" && !hasClass && !o.attribute("class")) obj.type = a.value();
+    for (pugi::xml_attribute a = o.first_attribute(); a; a = a.next_attribute()) {
+      // The first letter picks the one name to test: objects come by the thousand.
+      const char* key = a.name();
+      switch (key[0]) {
+        case 'x': if (key[1] == 0) obj.x = Float(o, a); break;
+        case 'y': if (key[1] == 0) obj.y = Float(o, a); break;
+        case 'i': if (Is(key, "id")) obj.id = static_cast<int>(Integer(o, a)); break;
+        case 'w': if (Is(key, "width")) obj.width = Float(o, a); break;
+        case 'h': if (Is(key, "height")) obj.height = Float(o, a); break;
+        case 'n': if (Is(key, "name")) obj.name = a.value(); break;
+        case 'g': if (Is(key, "gid")) { obj.gid = Gid(o, a); hasGid = true; } break;
+        case 'r': if (Is(key, "rotation")) obj.rotation = Float(o, a); break;
+        case 'v': if (Is(key, "visible")) obj.visible = Bool(o, a); break;
+        case 'c': if (Is(key, "class")) { obj.type = a.value(); hasClass = true; } break;
+        case 't': if (Is(key, "type") && !hasClass && !o.attribute("class")) obj.type = a.value(); break;
+        default: break;
+      }
     }
-    pugi::xml_node ellipse, point, polygon, polyline, text, properties;
+    pugi::xml_node ellipse = Null(), point = Null(), polygon = Null(), polyline = Null(), text = Null(),
+                   properties = Null();
     for (pugi::xml_node c = o.first_child(); c; c = c.next_sibling()) {
       if (c.type() != pugi::node_element) continue;
-      std::string_view name = c.name();
-      pugi::xml_node* slot = name == "properties" ? &properties : name == "ellipse" ? &ellipse : name == "point" ? &point
-                           : name == "polygon" ? &polygon : name == "polyline" ? &polyline : name == "text" ? &text : nullptr;
+      const char* name = c.name();
+      pugi::xml_node* slot = nullptr;
+      switch (name[0]) {
+        case 'p':
+          slot = Is(name, "properties") ? &properties
+                 : Is(name, "point")    ? &point
+                 : Is(name, "polygon")  ? &polygon
+                 : Is(name, "polyline") ? &polyline
+                                                      : nullptr;
+          break;
+        case 'e': slot = Is(name, "ellipse") ? &ellipse : nullptr; break;
+        case 't': slot = Is(name, "text") ? &text : nullptr; break;
+        default: break;
+      }
       if (slot && !*slot) *slot = c;
     }
     if (hasGid) {
@@ -339,7 +386,12 @@ class FileReader {
       obj.shape = ObjectShape::Text;
     }
     if (!properties) return;
-    for (Property& p : ReadPropertyList(properties)) {
+    Properties own = ReadPropertyList(properties);
+    if (obj.properties.empty() && own.size() < 2) {  // nothing to merge: no template's, no second of a name
+      obj.properties = std::move(own);
+      return;
+    }
+    for (Property& p : own) {
       auto same = std::find_if(obj.properties.begin(), obj.properties.end(), [&](const Property& q) { return q.name == p.name; });
       if (same != obj.properties.end()) *same = std::move(p);
       else obj.properties.push_back(std::move(p));

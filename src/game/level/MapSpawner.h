@@ -49,7 +49,7 @@ struct SpawnResult {
   LevelValues values;    // the level's values after the pass
   bool complete = true;  // false: the pass stopped at a malformed element (logged and reported)
   int failedCopies = 0;  // template copies that could not be made, or (for an observer) logged errors when made
-  std::vector<StandPoint> standPoints;
+  std::vector<StandPoint> standPoints;  // checkpoints and the finish only when an observer listens
 };
 
 class MapSpawner {

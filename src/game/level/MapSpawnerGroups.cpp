@@ -39,8 +39,10 @@ void MapSpawner::SingleTemplateGroup(TmxElement group, const GroupKind& kind) {
       }
     }
     GameObject* copy = Place(kind.place, at.World(), e);
-    if (copy && copy->GetComponent<CheckPoint>()) AddStandPoint("a checkpoint", at.World(), e);
-    if (copy && copy->GetComponent<Finish>()) AddStandPoint("the finish", at.World(), e);
+    // Only the checker looks at where they stand.
+    if (!observer_ || !copy) continue;
+    if (copy->GetComponent<CheckPoint>()) AddStandPoint("a checkpoint", at.World(), e);
+    if (copy->GetComponent<Finish>()) AddStandPoint("the finish", at.World(), e);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/core/components/Animator.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,14 +17,17 @@ const char* KindName(int k) {
   static const char* names[] = {"bool", "trigger", "int", "float"};
   return names[k];
 }
+// The frame names between the commas, without the spaces around them; empty ones dropped.
 std::vector<std::string> SplitFrames(const std::string& s) {
   std::vector<std::string> out;
-  std::stringstream ss(s);
-  std::string item;
-  while (std::getline(ss, item, ',')) {
-    const auto b = item.find_first_not_of(' ');
-    const auto e = item.find_last_not_of(' ');
-    if (b != std::string::npos) out.push_back(item.substr(b, e - b + 1));
+  const std::string_view all(s);
+  for (size_t start = 0; start <= all.size();) {
+    size_t comma = all.find(',', start);
+    if (comma == std::string_view::npos) comma = all.size();
+    std::string_view item = all.substr(start, comma - start);
+    const size_t b = item.find_first_not_of(' ');
+    if (b != std::string_view::npos) out.emplace_back(item.substr(b, item.find_last_not_of(' ') - b + 1));
+    start = comma + 1;
   }
   return out;
 }
@@ -140,14 +143,18 @@ void Animator::Update() {
     clipTime_ += scene().engine().time.deltaTime() * speed;
   }
   if (clip_ < 0 || static_cast<size_t>(clip_) >= clipFrames.size()) return;
-  const std::vector<std::string> frames = SplitFrames(clipFrames[clip_]);
+  if (clipFrames[clip_] != framesText_) {
+    framesText_ = clipFrames[clip_];
+    frames_ = SplitFrames(framesText_);
+  }
+  const std::vector<std::string>& frames = frames_;
   if (frames.empty()) return;
   const float fps = static_cast<size_t>(clip_) < clipFps.size() && clipFps[clip_] > 0 ? clipFps[clip_] : 10.0f;
   const size_t shown = static_cast<size_t>(clipTime_ * fps);
   finished_ = !loop && shown >= frames.size();
   const size_t index = loop ? shown % frames.size() : std::min(shown, frames.size() - 1);
-  frame_ = frames[index];
-  if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->sprite = frame_;
+  if (frame_ != frames[index]) frame_ = frames[index];
+  if (auto* sprite = GetComponent<SpriteRenderer>(); sprite && sprite->sprite != frame_) sprite->sprite = frame_;
 }
 
 void Animator::LateUpdate() {

@@ -64,6 +64,10 @@ class Animator : public Behaviour {
   float clipTime_ = 0;
   std::string frame_;
   bool finished_ = false;
+  // The playing clip's frames as split from its text, kept while the text stays the same:
+  // every animated object reads them each frame.
+  std::string framesText_;
+  std::vector<std::string> frames_;
 };
 
 }  // namespace tr
