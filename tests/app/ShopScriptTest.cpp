@@ -56,6 +56,15 @@ class ShopScriptTest : public ::testing::Test {
   std::ostringstream lines_;
 };
 
+// Level 1 played to its clear by the shipped script, then the level-clear panel's buttons.
+json PlayLevelOne(const std::string& script, int frames) {
+  tr::app::test::CliResult r = tr::app::test::RunTilerun({"--assets", tr::test::SourceAssets().string(), "simulate",
+                                                          "--level", "1", "--input", script, "--frames",
+                                                          std::to_string(frames), "--json"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  return json::parse(r.out);
+}
+
 TEST_F(ShopScriptTest, BuyEquipAndPlayCharacterOne) {
   const std::string card = "ShopCanvas/Characters/Character 1/";
   Tap(Play(1), "MenuCanvas/Shop", 2);
@@ -99,6 +108,43 @@ TEST_F(ShopScriptTest, BuyEquipAndPlayCharacterOne) {
        script_, "--frames", "330", "--out", (dir_ / "level1.png").string()});
   ASSERT_EQ(shot.code, 0) << shot.err;
   EXPECT_GT(std::filesystem::file_size(dir_ / "level1.png"), 10000u);
+}
+
+// The level clear offers a reward (gold 10 to 499, soul 10 to 49 on a fresh store) that
+// the player may double once; it is paid as the player moves on, once.
+TEST_F(ShopScriptTest, ALevelClearPaysItsRewardOnceAsThePlayerMovesOn) {
+  const std::string finish = tr::test::ReadText(tr::test::Fixture("scripts/level1_finish.txt")) + "\n";
+  std::ofstream(script_) << finish;
+  const json clear = PlayLevelOne(script_, 2000);
+  ASSERT_EQ(clear["panels"], json::array({"HUD/LevelClearPanel"})) << clear["panels"];
+  EXPECT_FALSE(clear["progress"].contains("MONEY")) << "nothing paid before the player moves on";
+  int drawnGold = 0, drawnSoul = 0;  // the same seed draws the same reward in both runs
+  for (bool doubled : {false, true}) {
+    SCOPED_TRACE(doubled ? "doubled" : "as drawn");
+    lines_.str(finish);
+    lines_.seekp(0, std::ios::end);
+    if (doubled) {
+      Tap(clear, "HUD/LevelClearPanel/Prize/Double", 2000);
+      Tap(clear, "HUD/LevelClearPanel/Prize/Double", 2003);  // again: the button is off by then
+    }
+    Tap(clear, "HUD/LevelClearPanel/NextButton", 2006);
+    std::ofstream(script_) << lines_.str();
+    const json next = PlayLevelOne(script_, 2012);
+    EXPECT_EQ(next["progress"]["CurrentLevel"], 2);
+    const int gold = next["progress"]["MONEY"], soul = next["progress"]["SOUL"];
+    const int m = doubled ? 2 : 1;
+    EXPECT_GE(gold, 10 * m);
+    EXPECT_LT(gold, 500 * m);
+    EXPECT_GE(soul, 10 * m);
+    EXPECT_LT(soul, 50 * m);
+    if (!doubled) {
+      drawnGold = gold;
+      drawnSoul = soul;
+    } else {
+      EXPECT_EQ(gold, 2 * drawnGold) << "doubled once";
+      EXPECT_EQ(soul, 2 * drawnSoul);
+    }
+  }
 }
 
 }  // namespace

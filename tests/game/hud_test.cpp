@@ -212,7 +212,7 @@ TEST_F(HudTest, ReplayAndHomeUnpauseOnlyWhenTheSceneLoads) {
   EXPECT_FALSE(Shown(Hud().pausePanel));
 }
 
-// Every button of the HUD template calls an operation that exists.
+// Every button of the HUD template calls an operation that exists, on the HUD's own objects.
 TEST_F(HudTest, EveryHudButtonIsBoundToAnOperation) {
   ASSERT_TRUE(LoadHud());
   GameObject& hud = Hud().gameObject();
@@ -222,7 +222,8 @@ TEST_F(HudTest, EveryHudButtonIsBoundToAnOperation) {
     const ComponentType* type = ComponentRegistry::Instance().Find(b->component);
     ASSERT_NE(type, nullptr) << b->gameObject().name;
     EXPECT_NE(type->Method(b->method), nullptr) << b->gameObject().name << " -> " << b->method;
-    EXPECT_EQ(b->target.Get(), &hud) << b->gameObject().name;
+    ASSERT_NE(b->target.Get(), nullptr) << b->gameObject().name;
+    EXPECT_TRUE(b->target->transform().IsChildOf(hud.transform())) << b->gameObject().name;
   }
 }
 
