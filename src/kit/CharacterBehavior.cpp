@@ -86,12 +86,17 @@ bool CharacterBehavior::JumpAuthorized() const {
   const CharacterBehaviorParameters& p = Parameters();
   if (!controller_ || !Permissions.JumpEnabled || p.JumpRestrictions == JumpBehavior::CantJump) return false;
   if (BehaviorState.IsDead || !BehaviorState.CanMoveFreely || goThrough) return false;
-  if (p.JumpRestrictions == JumpBehavior::CanJumpAnywhereAnyNumberOfTimes) return true;
-  if (BehaviorState.NumberOfJumpsLeft <= 0) return false;
-  const bool onGround = controller_->State().IsGrounded() || coyoteTimer_ > 0;
-  if (p.JumpRestrictions == JumpBehavior::CanJumpAnywhere) return true;
-  // On the ground (or just off a ledge), or a further jump of a jump begun there.
-  return onGround || BehaviorState.NumberOfJumpsLeft < p.NumberOfJumps;
+  switch (p.JumpRestrictions) {
+    case JumpBehavior::CanJumpAnywhereAnyNumberOfTimes:
+      return true;
+    case JumpBehavior::CanJumpAnywhere:
+      // Jumps in the air are counted: NumberOfJumps before touching the ground again.
+      return BehaviorState.NumberOfJumpsLeft > 0;
+    default:
+      // Only from the ground, or just after running off a ledge. A jump in the air would
+      // let a player climb any wall and leave the top of the view.
+      return controller_->State().IsGrounded() || coyoteTimer_ > 0;
+  }
 }
 
 void CharacterBehavior::JumpStart() {
@@ -138,7 +143,8 @@ void CharacterBehavior::FixedUpdate() {
   if (BehaviorState.IsDead) return;
   const ControllerState& s = controller_->State();
   if (s.IsGrounded()) {
-    coyoteTimer_ = CoyoteTime;
+    // Still touching the ground while a jump lifts off is no ledge to leave: no grace then.
+    if (!(BehaviorState.Jumping && controller_->Speed().y > 0)) coyoteTimer_ = CoyoteTime;
     if (controller_->Speed().y <= 0 && !jumpedThisStep_) {
       BehaviorState.Jumping = false;
       BehaviorState.NumberOfJumpsLeft = Parameters().NumberOfJumps;

@@ -16,8 +16,8 @@ struct CharacterBehaviorParameters {
   bool UseDefaultAnimation = true;
   float JumpHeight = 3.025f;          // jump start speed is sqrt(2 * JumpHeight * |Gravity|)
   float JumpMinimumAirTime = 0.1f;    // a jump lasts at least this before a release cuts it
-  int NumberOfJumps = 3;              // jumps before touching the ground again
-  JumpBehavior JumpRestrictions = JumpBehavior::CanJumpOnGround;
+  int NumberOfJumps = 3;              // under CanJumpAnywhere: jumps before touching the ground again
+  JumpBehavior JumpRestrictions = JumpBehavior::CanJumpOnGround;  // where a jump may start
   bool JumpIsProportionalToThePressTime = true;
   float MovementSpeed = 8;  // the speed in use: WalkSpeed or RunSpeed
   float CrouchSpeed = 4;

@@ -1,5 +1,6 @@
 #pragma once
-// Where a jump may start.
+// Where a jump may start: on the ground only (and just after leaving it), anywhere up to
+// NumberOfJumps times before landing, never, or anywhere without a count.
 namespace tr::kit {
 
 enum class JumpBehavior {

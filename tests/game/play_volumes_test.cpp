@@ -1,6 +1,7 @@
 // Water and surface volumes acting on character controllers through their triggers.
 #include <cmath>
 
+#include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/level/SurfaceModifier.h"
@@ -66,6 +67,30 @@ TEST_F(PlayVolumes, WaterIgnoresBodiesWithoutACharacter) {
   EXPECT_EQ(fish.Speed().y, 0.f);
   EXPECT_EQ(w._numberOfJumpsSaved, 0);
   EXPECT_EQ(engine_.scene().Find("Coin"), nullptr);
+}
+
+// The sea's water body (the template the spawner lays) lets the player swim: jumps start
+// in the water as strokes; once out of it in the air, the ground rule holds again.
+TEST_F(PlayVolumes, TheSeasWaterLetsThePlayerStrokeUpAndTheAirOutsideDoesNot) {
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY))));
+  Frames(20);
+  GameObject* water = Instantiate(TemplateRef("Water"), {30, -10, 0});
+  ASSERT_NE(water, nullptr);
+  water->transform().SetLocalScale({10, 60, 0});
+  struct Case {
+    float x;  // where the player hangs in the air
+    bool strokes;
+  };
+  for (const Case& c : {Case{30, true}, Case{10, false}}) {
+    Controller().Teleport({c.x, -6, 0});
+    Steps(40);  // past the grace for leaving the ground and the push out of the water
+    ASSERT_FALSE(Controller().State().IsGrounded());
+    EXPECT_EQ(Player().BehaviorState.Diving, c.strokes);
+    Press(Button::Jump, true);
+    Frame();
+    Press(Button::Jump, false);
+    EXPECT_EQ(Controller().Speed().y > 0, c.strokes) << "at x = " << c.x;
+  }
 }
 
 struct SurfaceCase {

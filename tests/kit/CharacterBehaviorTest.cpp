@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -134,48 +135,95 @@ TEST_F(CharacterTest, WalkAndRunSpeedsAreReachedThroughAcceleration) {
   EXPECT_EQ(Ctrl().Speed().x, 0);
 }
 
-TEST_F(CharacterTest, JumpRules) {
-  // Three jumps before touching the ground again; the fourth press does nothing.
+// Where a jump may start, by the rule in force: one press on the ground, then presses in
+// the air 0.02, 0.16, 0.32 and 0.48 s after take-off (all before the top, 0.63 s).
+struct JumpRuleCase {
+  const char* name;
+  JumpBehavior rule;
+  int numberOfJumps;
+  bool fromGround;  // the press on the ground jumps
+  int airJumps;     // how many of the four presses in the air jump
+};
+
+class JumpRule : public CharacterTest, public ::testing::WithParamInterface<JumpRuleCase> {};
+
+TEST_P(JumpRule, JumpsStartWhereTheRuleAllows) {
+  const JumpRuleCase& c = GetParam();
+  player->DefaultBehaviorParameters.JumpRestrictions = c.rule;
+  player->DefaultBehaviorParameters.NumberOfJumps = c.numberOfJumps;
+  player->BehaviorState.NumberOfJumpsLeft = c.numberOfJumps;
+  const auto jumped = [&] { return std::fabs(Ctrl().Speed().y - player->JumpStartSpeed()) < 1e-3f; };
   player->JumpStart();
-  for (int jump = 2; jump <= 3; ++jump) {
-    world.Steps(10);
+  EXPECT_EQ(jumped(), c.fromGround);
+  int airJumps = 0;
+  float top = 0;
+  for (int wait : {1, 7, 8, 8}) {
+    for (int i = 0; i < wait; ++i) {
+      world.Steps(1);
+      top = std::max(top, Feet().y);
+    }
     player->JumpStart();
-    EXPECT_NEAR(Ctrl().Speed().y, 9.53f, 0.01f) << "jump " << jump;
+    if (jumped()) ++airJumps;
   }
-  world.Steps(10);
-  const float before = Ctrl().Speed().y;
+  EXPECT_EQ(airJumps, c.airJumps);
+  for (int i = 0; i < 300 && !Ctrl().State().IsGrounded(); ++i) {
+    world.Steps(1);
+    top = std::max(top, Feet().y);
+  }
+  if (c.fromGround && c.airJumps == 0) EXPECT_LT(top, 3.1f) << "a full jump and no more";
+  EXPECT_TRUE(Ctrl().State().IsGrounded()) << "back on the ground";
   player->JumpStart();
-  EXPECT_EQ(Ctrl().Speed().y, before);
-  EXPECT_EQ(player->BehaviorState.NumberOfJumpsLeft, 0);
-
-  player->DefaultBehaviorParameters.JumpRestrictions = JumpBehavior::CantJump;
-  world.Steps(200);
-  player->JumpStart();
-  EXPECT_LE(Ctrl().Speed().y, 0);
+  EXPECT_EQ(jumped(), c.fromGround) << "landing gives the jumps back";
 }
 
-TEST_F(CharacterTest, JumpPressJustBeforeLandingJumpsOnLanding) {
-  player->JumpStart();
-  world.Steps(5);
-  player->JumpStop();
-  // Fall back; press when just above the ground.
-  for (int i = 0; i < 200 && !(Ctrl().Speed().y < 0 && Feet().y < 0.4f); ++i) world.Steps(1);
-  player->JumpStart();
-  world.Steps(8);
-  EXPECT_GT(Feet().y, 0.5f) << "the remembered press jumped on landing";
+INSTANTIATE_TEST_SUITE_P(
+    Rules, JumpRule,
+    ::testing::Values(JumpRuleCase{"OnGround", JumpBehavior::CanJumpOnGround, 3, true, 0},
+                      JumpRuleCase{"OnGroundCountsNoJumps", JumpBehavior::CanJumpOnGround, 0, true, 0},
+                      JumpRuleCase{"Anywhere", JumpBehavior::CanJumpAnywhere, 3, true, 2},
+                      JumpRuleCase{"AnywhereOnce", JumpBehavior::CanJumpAnywhere, 1, true, 0},
+                      JumpRuleCase{"AnywhereAnyNumber", JumpBehavior::CanJumpAnywhereAnyNumberOfTimes, 1, true, 4},
+                      JumpRuleCase{"Never", JumpBehavior::CantJump, 3, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A press shortly before landing jumps on landing; one pressed too early is forgotten.
+TEST_F(CharacterTest, JumpBufferJumpsOnLandingOnlyForAPressJustBefore) {
+  struct Case {
+    float pressAbove;  // height of the feet over the ground when pressed, falling
+    bool jumps;
+  };
+  for (const Case& c : {Case{0.4f, true}, Case{2.5f, false}}) {
+    ASSERT_TRUE(world.Settle());
+    player->JumpStart();
+    world.Steps(5);
+    player->JumpStop();
+    for (int i = 0; i < 200 && !(Ctrl().Speed().y < 0 && Feet().y < c.pressAbove); ++i) world.Steps(1);
+    player->JumpStart();
+    EXPECT_LT(Ctrl().Speed().y, 0) << "no jump in the air, from " << c.pressAbove;
+    bool landed = false, again = false;
+    for (int i = 0; i < 60; ++i) {
+      world.Steps(1);
+      landed = landed || Ctrl().State().IsGrounded();
+      again = again || (landed && Ctrl().Speed().y > 5);
+    }
+    EXPECT_EQ(again, c.jumps) << "pressed " << c.pressAbove << " above the ground";
+    player->JumpStop();
+  }
 }
 
-TEST_F(CharacterTest, CoyoteTimeAllowsAJumpJustAfterALedge) {
-  KitWorld ledgeWorld;
-  ledgeWorld.Ground({-5, -0.5f}, {10, 1});
-  CharacterBehavior& c = ledgeWorld.Player({-1, 0.05f, 0});
-  ASSERT_TRUE(ledgeWorld.Settle());
-  c.SetHorizontalMove(1);
-  for (int i = 0; i < 200 && ledgeWorld.Controller().State().IsGrounded(); ++i) ledgeWorld.Steps(1);
-  ledgeWorld.Steps(2);
-  ASSERT_FALSE(ledgeWorld.Controller().State().IsGrounded());
-  c.JumpStart();
-  EXPECT_NEAR(ledgeWorld.Controller().Speed().y, 9.53f, 0.01f);
+TEST_F(CharacterTest, CoyoteTimeAllowsAJumpJustAfterALedgeAndNotLater) {
+  for (auto [stepsOff, jumps] : {std::pair{2, true}, std::pair{8, false}}) {
+    KitWorld ledgeWorld;
+    ledgeWorld.Ground({-5, -0.5f}, {10, 1});
+    CharacterBehavior& c = ledgeWorld.Player({-1, 0.05f, 0});
+    ASSERT_TRUE(ledgeWorld.Settle());
+    c.SetHorizontalMove(1);
+    for (int i = 0; i < 200 && ledgeWorld.Controller().State().IsGrounded(); ++i) ledgeWorld.Steps(1);
+    ledgeWorld.Steps(stepsOff);
+    ASSERT_FALSE(ledgeWorld.Controller().State().IsGrounded());
+    c.JumpStart();
+    EXPECT_EQ(std::fabs(ledgeWorld.Controller().Speed().y - 9.53f) < 0.01f, jumps) << stepsOff << " steps off";
+  }
 }
 
 TEST_F(CharacterTest, KillAndRespawn) {
@@ -412,9 +460,40 @@ TEST_F(CharacterTest, PhysicsVolumeOverridesWhileInside) {
   EXPECT_EQ(player->Parameters().NumberOfJumps, 3);
 }
 
+// A volume whose record lets the character jump in the air (the water): strokes inside,
+// counted by the volume's NumberOfJumps; outside, the character's own rule holds again.
+TEST_F(CharacterTest, AVolumesJumpRuleHoldsInsideItOnly) {
+  GameObject& water = world.Trigger({0, 4}, {6, 8}, "Water");
+  auto& volume = water.AddComponent<ControllerPhysicsVolume2D>();
+  volume.BehaviorParameters.JumpRestrictions = JumpBehavior::CanJumpAnywhere;
+  volume.BehaviorParameters.NumberOfJumps = 2;
+  world.Steps(2);  // in, and standing on the ground by the volume's count
+  ASSERT_TRUE(player->BehaviorState.Diving);
+  ASSERT_EQ(player->BehaviorState.NumberOfJumpsLeft, 2);
+  player->JumpStart();
+  world.Steps(10);
+  player->JumpStart();
+  EXPECT_NEAR(Ctrl().Speed().y, 9.53f, 0.01f) << "a stroke in the water";
+  world.Steps(10);
+  const float before = Ctrl().Speed().y;
+  player->JumpStart();
+  EXPECT_EQ(Ctrl().Speed().y, before) << "the volume's two jumps are used";
+  EXPECT_EQ(player->DefaultBehaviorParameters.JumpRestrictions, JumpBehavior::CanJumpOnGround);
+
+  // Out of the water in the air: ground rules again, whatever count is left.
+  ASSERT_TRUE(world.Settle(400));
+  Ctrl().Teleport({20, 3, 0});
+  world.Steps(8);  // past the grace for leaving the ground
+  ASSERT_FALSE(player->BehaviorState.Diving);
+  player->BehaviorState.NumberOfJumpsLeft = 2;
+  player->JumpStart();
+  EXPECT_LE(Ctrl().Speed().y, 0) << "no jump in the air outside";
+}
+
 // The water body hands back a saved jump count when the character leaves it in the air;
-// the character keeps it until it lands.
+// where jumps in the air are allowed, the character keeps it until it lands.
 TEST_F(CharacterTest, JumpCountSetFromOutsideHoldsInTheAir) {
+  player->DefaultBehaviorParameters.JumpRestrictions = JumpBehavior::CanJumpAnywhere;
   player->JumpStart();
   world.Steps(5);
   player->BehaviorState.NumberOfJumpsLeft = 2;

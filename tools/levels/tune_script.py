@@ -17,9 +17,9 @@ import sys
 # standing still after pressing down: the passage takes 2 s), ("go", x, 0): hold right again.
 PLANS = {
     1: [("jump", 23.5, 12), ("jump", 38.8, 22), ("jump", 49.0, 22), ("jump", 78.5, 30), ("jump", 109.0, 24)],
-    2: [("jump", 19.2, 30), ("jump", 26.6, 30), ("jump", 50.0, 22), ("jump", 54.5, 22), ("jump", 63.6, 30),
+    2: [("jump", 19.2, 30), ("jump", 28.6, 30), ("jump", 50.0, 22), ("jump", 54.5, 22), ("jump", 63.6, 30),
         ("jump", 70.6, 30)],
-    "2_bonus": [("jump", 19.2, 30), ("jump", 26.6, 30), ("stop", 45.0, 20), ("down", 0, 150), ("go", 0, 0),
+    "2_bonus": [("jump", 19.2, 30), ("jump", 28.6, 30), ("stop", 45.0, 20), ("down", 0, 150), ("go", 0, 0),
                 ("stop", 154.8, 20), ("down", 0, 150), ("go", 0, 0), ("jump", 50.0, 22), ("jump", 54.5, 22),
                 ("jump", 63.6, 30), ("jump", 70.6, 30)],
     "3_bonus": [("jump", 17.0, 24), ("jump", 26.0, 22), ("jump", 39.5, 24), ("stop", 53.0, 20), ("down", 0, 150),
