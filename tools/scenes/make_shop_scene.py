@@ -62,8 +62,8 @@ def card(k):
         children.append(obj("Buy", [rect((0, -30), (132, 34)), image("shop:pill_orange"),
                                     dict(button("#shop", "StatusControl", "Unlock", k),
                                          disabledColor=[0.8, 0.8, 0.8, 1])], [
-            obj("Soul", [rect((-46, 2), (26, 26)), image("ui:icon_soul", raycast=False, aspect=True)]),
-            labelled("Label", price(PRICES[k]), (12, 2), (104, 30), 19, oid="axe%d" % k),
+            obj("Soul", [rect((-50, 2), (24, 24)), image("ui:icon_soul", raycast=False, aspect=True)]),
+            labelled("Label", price(PRICES[k]), (14, 2), (104, 30), 17, oid="axe%d" % k),
         ]))
     children.append(obj("Equip", [rect((0, -64), (132, 34)), image("shop:pill_green"),
                                   button("#shop", "StatusControl", "Choose", k)], [

@@ -1,0 +1,87 @@
+// The shipped Shop scene: every label the shop writes is bound, the cards start at their
+// prices, and the free video's button pays 10000 gold and 1000 soul that the counters show
+// the frame after the video ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/ads/AdCard.h"
+#include "engine/ads/ManualAdExecutor.h"
+#include "engine/ads/MobileAds.h"
+#include "engine/ads/SimulatedAdProvider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/progress/StatusControl.h"
+#include "support/game/GameTest.h"
+
+namespace tr::game::testing {
+namespace {
+
+class ShopSceneTest : public GameTest {
+ protected:
+  ShopSceneTest() {
+    ads::SimulatedAdConfig c;
+    c.fillDelaySeconds = 1;
+    c.videoSeconds = 3;
+    provider_ = std::make_unique<ads::SimulatedAdProvider>(c, std::make_unique<ads::ManualAdExecutor>());
+    use_ = std::make_unique<ads::MobileAds::Use>(engine_, *provider_);
+  }
+  ~ShopSceneTest() override {
+    engine_.scene().UnloadObjects();
+    use_.reset();
+  }
+  StatusControl& Shop() { return *engine_.scene().FindObjectOfType<StatusControl>(); }
+
+  std::unique_ptr<ads::SimulatedAdProvider> provider_;
+  std::unique_ptr<ads::MobileAds::Use> use_;
+};
+
+TEST_F(ShopSceneTest, EveryLabelIsBoundAndTheCardsStartAtTheirPrices) {
+  ASSERT_TRUE(LoadScene("Shop"));
+  runner_.Frame();
+  StatusControl& shop = Shop();
+  ASSERT_EQ(shop.axe.size(), 21u);
+  ASSERT_EQ(shop.equip.size(), 22u);
+  for (const auto& label : shop.axe) ASSERT_NE(label.Get(), nullptr);
+  for (const auto& label : shop.equip) ASSERT_NE(label.Get(), nullptr);
+  for (auto* t : {shop.Health.Get(), shop.Power.Get(), shop.money.Get(), shop.soul.Get()}) ASSERT_NE(t, nullptr);
+  EXPECT_EQ(shop.axe[0]->text, "900");
+  EXPECT_EQ(shop.axe[20]->text, "999,900");
+  EXPECT_EQ(shop.equip[0]->text, "EQUIPPED");
+  EXPECT_EQ(shop.Health->text, "100");
+  // Each buy and equip button calls the shop with its own character's number.
+  for (int k = 0; k < 22; ++k) {
+    ui::Button* equip = shop.equip[static_cast<size_t>(k)]->GetComponentInParent<ui::Button>();
+    ASSERT_NE(equip, nullptr) << k;
+    EXPECT_EQ(equip->method, "Choose");
+    EXPECT_EQ(equip->argument, k);
+    if (k == 0) continue;
+    ui::Button* buy = shop.axe[static_cast<size_t>(k - 1)]->GetComponentInParent<ui::Button>();
+    ASSERT_NE(buy, nullptr) << k;
+    EXPECT_EQ(buy->method, "Unlock");
+    EXPECT_EQ(buy->argument, k);
+  }
+}
+
+TEST_F(ShopSceneTest, TheFreeVideoPaysAndTheCountersShowItAtOnce) {
+  engine_.prefs().SetInt("MONEY", 250);
+  ASSERT_TRUE(LoadScene("Shop"));
+  runner_.RunFrames(70);  // the video has loaded
+  StatusControl& shop = Shop();
+  EXPECT_EQ(shop.money->text, "250");
+  GameObject* video = GameObject::Find("ShopCanvas/Upgrades/FreeVideo");
+  ASSERT_NE(video, nullptr);
+  ASSERT_TRUE(video->GetComponent<ui::Button>()->Click());
+  ASSERT_NE(provider_->ShownCard(), nullptr);
+  runner_.RunFrames(3 * 60 + 6);  // played to its end
+  EXPECT_EQ(Pref("MONEY"), 10250);
+  EXPECT_EQ(Pref("SOUL"), 1000);
+  EXPECT_EQ(shop.money->text, "10250");
+  EXPECT_EQ(shop.soul->text, "1000");
+}
+
+}  // namespace
+}  // namespace tr::game::testing
