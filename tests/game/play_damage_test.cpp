@@ -281,14 +281,14 @@ TEST_F(Damage, DeathComesInStages) {
     Ref<GameObject> body = &e;
     double gone = -1;
     const double start = engine_.time.timeAsDouble();
-    for (int i = 0; i < 200 && gone < 0; ++i) {
+    for (int i = 0; i < 400 && gone < 0; ++i) {
       Frame();
       EXPECT_NE(sprite.color, Health::kFlashColor);
       if (!body->activeSelf()) gone = engine_.time.timeAsDouble() - start;
     }
     Hold(Axis::Horizontal, 0);
     EXPECT_EQ(Player().Health, 100) << (falls ? "falling" : "lying");
-    if (falls) EXPECT_LT(gone, 1.0) << "sunk 8 units at 10 a second";
+    if (falls) EXPECT_NEAR(gone, 8 / e.GetComponent<kit::FallDown>()->speedFall, 0.1) << "sunk 8 units at speedFall";
     else EXPECT_NEAR(gone, Health::kRemoveAfter, 1.5 / 60);
   }
 }

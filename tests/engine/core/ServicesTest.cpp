@@ -133,6 +133,54 @@ INSTANTIATE_TEST_SUITE_P(Loops, AnimatorClip,
                                            ClipCase{"Once", false, "fx:b", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Sets a trigger in its frame step, after the animator's own (it is added later).
+class LateTrigger : public Behaviour {
+ public:
+  Animator* animator = nullptr;
+  bool fire = false;
+  void Update() override {
+    if (fire) animator->SetTrigger("Hit");
+    fire = false;
+  }
+};
+
+// A trigger lasts a frame, but the clip it starts plays its frames through once before
+// the fallback comes back, wherever in the frame the trigger was set; a clip listed
+// before it still cuts in.
+TEST_F(ServicesTest, ATriggeredClipPlaysThroughOnce) {
+  GameObject& go = scene().CreateObject("Anim");
+  auto& sprite = go.AddComponent<SpriteRenderer>();
+  Animator& a = go.AddComponent<Animator>();
+  a.bools = {"Dead"};
+  a.triggers = {"Hit"};
+  a.clipWhen = {"Dead", "Hit", ""};
+  a.clipFrames = {"fx:dead", "fx:h1, fx:h2", "fx:a"};
+  a.clipFps = {10, 10, 10};
+  LateTrigger& late = go.AddComponent<LateTrigger>();
+  late.animator = &a;
+  runner.RunFrames(3);
+  ASSERT_EQ(sprite.sprite, "fx:a");
+  for (bool afterTheAnimator : {false, true}) {
+    if (afterTheAnimator) late.fire = true;
+    else a.SetTrigger("Hit");
+    runner.Frame();
+    if (afterTheAnimator) {
+      EXPECT_EQ(sprite.sprite, "fx:a") << "set after the animator's step";
+      runner.Frame();
+    }
+    EXPECT_EQ(sprite.sprite, "fx:h1") << afterTheAnimator;
+    runner.RunFrames(6);  // 0.1 s
+    EXPECT_EQ(sprite.sprite, "fx:h2") << afterTheAnimator;
+    runner.RunFrames(6);
+    EXPECT_EQ(sprite.sprite, "fx:a") << afterTheAnimator << ": two frames at 10 a second, then the fallback";
+  }
+  a.SetTrigger("Hit");
+  runner.Frame();
+  a.SetBool("Dead", true);
+  runner.Frame();
+  EXPECT_EQ(sprite.sprite, "fx:dead");
+}
+
 TEST_F(ServicesTest, AudioSourcePlaysThroughTheDevice) {
   auto& device = static_cast<SilentAudioDevice&>(engine.audio());
   AudioSource& src = scene().CreateObject("Sound").AddComponent<AudioSource>();

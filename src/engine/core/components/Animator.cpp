@@ -128,19 +128,44 @@ const std::string& Animator::currentFrame() const { return frame_; }
 
 void Animator::Update() {
   if (clipWhen.empty()) return;
+  EnsureParams();
+  auto triggered = [this](const std::string& name) {
+    const Param* p = static_cast<const Animator*>(this)->FindParam(name, kTrigger);
+    return p && (p->value != 0 || p->pending);
+  };
   int chosen = -1;
+  bool byTrigger = false;
   for (size_t i = 0; i < clipWhen.size() && chosen < 0; ++i) {
     const std::string& w = clipWhen[i];
     if (w.empty()) chosen = static_cast<int>(i);
     else if (w[0] == '!') chosen = !GetBool(w.substr(1)) ? static_cast<int>(i) : -1;
-    else chosen = (GetBool(w) || GetTrigger(w)) ? static_cast<int>(i) : -1;
+    else if (GetBool(w)) chosen = static_cast<int>(i);
+    else if (triggered(w)) {
+      chosen = static_cast<int>(i);
+      byTrigger = true;
+    }
   }
-  if (chosen != clip_) {
+  for (Param& p : params_) {
+    if (p.kind != kTrigger) continue;
+    p.pending = false;
+    p.countSeen = p.count;
+  }
+  const float step = scene().engine().time.deltaTime() * speed;
+  auto fpsOf = [this](int clip) {
+    return static_cast<size_t>(clip) < clipFps.size() && clipFps[clip] > 0 ? clipFps[clip] : 10.0f;
+  };
+  // A triggered clip holds until its frames have all had their time.
+  const bool heldDone = heldClip_ < 0 || heldClip_ != clip_ || static_cast<size_t>(heldClip_) >= clipFrames.size() ||
+                        (clipTime_ + step) * fpsOf(heldClip_) >= SplitFrames(clipFrames[heldClip_]).size();
+  if (byTrigger) heldClip_ = chosen;
+  else if (!heldDone && (chosen < 0 || chosen > heldClip_)) chosen = heldClip_;
+  else heldClip_ = -1;
+  if (chosen != clip_ || byTrigger) {
     clip_ = chosen;
     clipTime_ = 0;
     finished_ = false;
   } else {
-    clipTime_ += scene().engine().time.deltaTime() * speed;
+    clipTime_ += step;
   }
   if (clip_ < 0 || static_cast<size_t>(clip_) >= clipFrames.size()) return;
   if (clipFrames[clip_] != framesText_) {
@@ -149,7 +174,7 @@ void Animator::Update() {
   }
   const std::vector<std::string>& frames = frames_;
   if (frames.empty()) return;
-  const float fps = static_cast<size_t>(clip_) < clipFps.size() && clipFps[clip_] > 0 ? clipFps[clip_] : 10.0f;
+  const float fps = fpsOf(clip_);
   const size_t shown = static_cast<size_t>(clipTime_ * fps);
   finished_ = !loop && shown >= frames.size();
   const size_t index = loop ? shown % frames.size() : std::min(shown, frames.size() - 1);
@@ -158,8 +183,11 @@ void Animator::Update() {
 }
 
 void Animator::LateUpdate() {
-  for (Param& p : params_)
-    if (p.kind == kTrigger) p.value = 0;
+  for (Param& p : params_) {
+    if (p.kind != kTrigger) continue;
+    if (p.value != 0 && p.count > p.countSeen) p.pending = true;  // set after this frame's step
+    p.value = 0;
+  }
 }
 
 }  // namespace tr

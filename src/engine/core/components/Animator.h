@@ -8,6 +8,10 @@
 // sprite frames; the first clip whose condition holds plays on the SpriteRenderer of the
 // same object at `fps`, looping unless `loop` is false. A clip that does not loop holds its
 // last frame; finished() tells when that frame has had its time (one-shot effects go then).
+// A clip started by a trigger (a trampoline's "Bounce", a thrower's "Attack") plays its
+// frames through once, though the trigger lasts a frame; only a clip before it in the
+// list cuts in. A trigger set after the animator's step in a frame starts its clip in the
+// next frame, so the order of the components does not matter.
 #include <string>
 #include <vector>
 
@@ -54,6 +58,8 @@ class Animator : public Behaviour {
     int kind;  // 0 bool, 1 trigger, 2 int, 3 float
     float value = 0;
     int count = 0;
+    int countSeen = 0;     // count when the last step chose a clip
+    bool pending = false;  // a trigger set after that step, for the next one
   };
   Param* FindParam(const std::string& name, int kind);
   const Param* FindParam(const std::string& name, int kind) const;
@@ -61,6 +67,7 @@ class Animator : public Behaviour {
   mutable std::vector<Param> params_;
   mutable size_t declaredCount_ = static_cast<size_t>(-1);
   int clip_ = -1;
+  int heldClip_ = -1;  // the clip a trigger started, until its frames have played once
   float clipTime_ = 0;
   std::string frame_;
   bool finished_ = false;
