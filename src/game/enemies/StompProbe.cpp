@@ -14,6 +14,9 @@ kit::CharacterController2D* StompProbe::Cast(const BoxCollider2D* box, int numbe
   const Rect b = box->bounds();
   if (b.w <= 0 || b.h <= 0) return nullptr;
   const float top = b.y + b.h;
+  // Nearly always nothing is over the object: one area query spares the rays, which can
+  // only hit what lies in the strip they sweep.
+  if (!Physics2D::OverlapArea({b.x, top}, {b.x + b.w, top + kRayLength}, mask)) return nullptr;
   const int rays = std::max(2, numberOfRays);
   RaycastHit2D hit;
   for (int i = 0; i < rays && !hit; ++i) {

@@ -155,8 +155,10 @@ void Animator::Update() {
     return static_cast<size_t>(clip) < clipFps.size() && clipFps[clip] > 0 ? clipFps[clip] : 10.0f;
   };
   // A triggered clip holds until its frames have all had their time.
+  // (It is the clip playing, so the frames split last are its own.)
   const bool heldDone = heldClip_ < 0 || heldClip_ != clip_ || static_cast<size_t>(heldClip_) >= clipFrames.size() ||
-                        (clipTime_ + step) * fpsOf(heldClip_) >= SplitFrames(clipFrames[heldClip_]).size();
+                        clipFrames[heldClip_] != framesText_ ||
+                        (clipTime_ + step) * fpsOf(heldClip_) >= frames_.size();
   if (byTrigger) heldClip_ = chosen;
   else if (!heldDone && (chosen < 0 || chosen > heldClip_)) chosen = heldClip_;
   else heldClip_ = -1;
