@@ -114,13 +114,7 @@ void Snail::OnTriggerEnter2D(Collider2D& other) {
     Dash();
     return;
   }
-  if (player->currentState != kit::CharacterBehavior::STATE::NORMAL) {
-    player->RevertToNormal();
-    return;
-  }
-  if (kit::CharacterController2D* controller = player->Controller())
-    controller->SetForce(ContactKnockback(controller->Speed() + _velocity));
-  player->TakeDamage(DamageToGive, &gameObject());
+  HurtByContact(*player, _velocity, DamageToGive, gameObject());
 }
 
 void Snail::Die() {

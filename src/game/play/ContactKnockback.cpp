@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/CharacterBehavior.h"
+#include "kit/CharacterController2D.h"
+
 namespace tr::game {
 
 namespace {
@@ -13,6 +16,16 @@ float Sign(float v) { return v < 0 ? -1.f : 1.f; }
 Vec2 ContactKnockback(Vec2 relative) {
   return {-Sign(relative.x) * std::clamp(std::fabs(relative.x) * 5.f, 10.f, 20.f),
           -Sign(relative.y) * std::clamp(std::fabs(relative.y) * 2.f, 0.f, 15.f)};
+}
+
+void HurtByContact(kit::CharacterBehavior& player, Vec2 enemyReversedVelocity, int damage, GameObject& enemy) {
+  if (player.currentState != kit::CharacterBehavior::STATE::NORMAL) {
+    player.RevertToNormal();
+    return;
+  }
+  if (kit::CharacterController2D* controller = player.Controller())
+    controller->SetForce(ContactKnockback(controller->Speed() + enemyReversedVelocity));
+  player.TakeDamage(damage, &enemy);
 }
 
 Vec2 ReversedVelocity(Vec2& last, Vec3 now, float dt) {

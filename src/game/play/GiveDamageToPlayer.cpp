@@ -42,13 +42,7 @@ void GiveDamageToPlayer::OnTriggerEnter2D(Collider2D& other) {
     return;
   }
   if (player->hidenState) return;
-  if (player->currentState != kit::CharacterBehavior::STATE::NORMAL) {
-    player->RevertToNormal();
-    return;
-  }
-  if (kit::CharacterController2D* controller = player->Controller())
-    controller->SetForce(ContactKnockback(controller->Speed() + _velocity));
-  player->TakeDamage(DamageToGive, &gameObject());
+  HurtByContact(*player, _velocity, DamageToGive, gameObject());
 }
 
 bool GiveDamageToPlayer::FlipOver(GameObject& body) {
