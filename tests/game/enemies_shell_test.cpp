@@ -254,6 +254,29 @@ TEST_F(Shell, ShotsHurtItAndKillItAtZero) {
   EXPECT_FALSE(walk->enabled());
   Frames(180);  // up by its hop first
   EXPECT_LT(snail->transform().position().y, -19) << "dropped through the floor";
+  Frames(120);
+  EXPECT_FALSE(snail->gameObject().activeSelf()) << "out of the level";
+}
+
+// A shell kicked off a ledge into a pit falls out of the level and is switched off there.
+TEST_F(Shell, AShellKickedIntoAPitGoes) {
+  std::string map = FloorMap(Group("player", Point(3 * 32, kFloorY)) +
+                             Group("enemies", Obj(10 * 32, kFloorY, {{"k", "snail"}})));
+  const std::string whole = "  <object id=\"1\" x=\"0\" y=\"544\" width=\"9600\" height=\"96\"/>\n";
+  map.replace(map.find(whole), whole.size(), "  <object id=\"1\" x=\"0\" y=\"544\" width=\"384\" height=\"96\"/>\n");
+  Load(map);
+  snail = engine_.scene().FindObjectOfType<Snail>();
+  walk = snail->gameObject().GetComponent<kit::SimpleWalk>();
+  walk->currentSpeed = 0;
+  Frames(20);
+  Sleep();
+  snail->Dash();
+  ASSERT_EQ(walk->_direction.x, 1);
+  Ref<GameObject> shell = &snail->gameObject();
+  int frames = 0;
+  for (; frames < 300 && shell->activeSelf(); ++frames) Frame();
+  EXPECT_FALSE(shell->activeSelf());
+  EXPECT_EQ(snail->currentState, STATE::DASHING) << "alive when it fell";
 }
 
 }  // namespace

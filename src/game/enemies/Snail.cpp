@@ -19,6 +19,7 @@
 #include "kit/AudioManager.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"
+#include "kit/FallDown.h"
 #include "kit/SimpleWalk.h"
 
 namespace tr::game {
@@ -57,6 +58,12 @@ void Snail::FixedUpdate() {
 }
 
 void Snail::Update() {
+  // A shell that slid into a pit or died falls out of the level for good: it goes where
+  // sunk bodies go.
+  if (transform().position().y < kit::FallDown::kKillHeight) {
+    gameObject().SetActive(false);
+    return;
+  }
   CastRaysAbove();
   if (currentState == STATE::SLEEPING) {
     sleepTimer += scene().engine().time.deltaTime();

@@ -5,7 +5,8 @@
 // off ledges too, killing the enemies it runs into and hurting the player it hits. A
 // walking or sliding shell hurts the player as any enemy does (the power-up rules and the
 // knockback of GiveDamageToPlayer); under the star the player kills it. Shots lower its
-// health: it flashes, and at 0 it turns over and drops through the level.
+// health: it flashes, and at 0 it turns over and drops through the level. Below the
+// level (FallDown's depth) it is switched off.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
