@@ -14,9 +14,11 @@
 #include "engine/platform/Renderer.h"
 #include "game/GameManager.h"
 #include "game/GameNames.h"
+#include "game/play/BasicLevelManager.h"
 #include "game/play/CameraController.h"
 #include "game/play/LevelManager.h"
 #include "game/play/UIManager.h"
+#include "kit/BasicCharacterBehavior.h"
 #include "kit/CharacterBehavior.h"
 #include "kit/CharacterController2D.h"
 
@@ -80,12 +82,13 @@ std::string Text(Vec3 v) { return "(" + Num(v.x) + ", " + Num(v.y) + ")"; }
 TraceFrame TraceNow(Engine& engine, long long frame) {
   TraceFrame t;
   t.frame = frame;
-  if (game::LevelManager* level = game::LevelManager::Instance.Of(engine).Get()) {
-    if (kit::CharacterBehavior* p = level->_player.Get()) {
-      t.hasPlayer = true;
-      t.player = p->transform().position();
-      t.drawnPlayer = p->transform().drawnPosition();
-    }
+  kit::CharacterBehavior* p = nullptr;
+  if (game::LevelManager* level = game::LevelManager::Instance.Of(engine).Get()) p = level->_player.Get();
+  if (game::BasicLevelManager* level = game::BasicLevelManager::Instance.Of(engine).Get()) p = level->_player.Get();
+  if (p) {
+    t.hasPlayer = true;
+    t.player = p->transform().position();
+    t.drawnPlayer = p->transform().drawnPosition();
   }
   if (game::CameraController* camera = game::CameraController::Instance.Of(engine).Get()) {
     t.hasCamera = true;

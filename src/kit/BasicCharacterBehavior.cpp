@@ -4,12 +4,6 @@
 
 namespace tr::kit {
 
-void BasicCharacterBehavior::DeclareFields(FieldList<BasicCharacterBehavior>& f) { TR_FIELD(f, Health); }
-
-void BasicCharacterBehavior::TakeDamage(int damage, GameObject*) {
-  if (BehaviorState.IsDead) return;
-  Health -= damage;
-  if (Health < 1) BehaviorState.IsDead = true;
-}
+void BasicCharacterBehavior::DeclareFields(FieldList<BasicCharacterBehavior>& f) { f.Inherit<CharacterBehavior>(); }
 
 }  // namespace tr::kit

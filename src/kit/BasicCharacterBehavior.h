@@ -1,23 +1,18 @@
 #pragma once
-// The character of the scene levels: a plainer player than CharacterBehavior, with no
-// forms, no star and no grace, moved by a CharacterController2D on the same object.
-// What the level's hazards rely on: it can be hurt (CanTakeDamage) and its state says
-// whether it is dead. Its movement and death sequence are the scene levels' own.
-#include "engine/core/Behaviour.h"
-#include "kit/CanTakeDamage.h"
-#include "kit/CharacterBehaviorState.h"
+// The character of the scene levels. It runs, jumps, is hurt and dies as the map levels'
+// player does (it is a CharacterBehavior: the same input mapping, camera and controller
+// drive it), but nothing in a scene level grows it, gives it the star or its grace, and
+// its hazards (BasicGiveDamageToPlayer) take health on every contact. What they rely on:
+// it can be hurt (CanTakeDamage) and its state says whether it is dead. Health below 1,
+// or a trap, goes to the level through LevelHooks, where the scene level's manager
+// (BasicLevelManager) answers; with no level around it just dies.
+#include "kit/CharacterBehavior.h"
 
 namespace tr::kit {
 
-class BasicCharacterBehavior : public Behaviour, public CanTakeDamage {
+class BasicCharacterBehavior : public CharacterBehavior {
  public:
-  CharacterBehaviorState BehaviorState;
-  int Health = 100;
-
   static void DeclareFields(FieldList<BasicCharacterBehavior>& f);
-
-  // Health falls by `damage`; below 1 the character is dead.
-  void TakeDamage(int damage, GameObject* instigator) override;
 };
 
 }  // namespace tr::kit

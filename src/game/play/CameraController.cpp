@@ -1,5 +1,6 @@
 #include "game/play/CameraController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -47,6 +48,11 @@ void CameraController::Start() {
 
 void CameraController::JumpCamera(Vec3 position) { transform().Teleport(position); }
 
+void CameraController::KeepInside(const Bounds& area) {
+  keepInside_ = true;
+  area_ = area;
+}
+
 void CameraController::StopAt(Vec3 stop) {
   if (stop.x > 0 && transform().position().x >= stop.x - 0.5f * CameraBounds.size().x) followsPlayer_ = false;
 }
@@ -62,9 +68,17 @@ void CameraController::FixedUpdate() {
   const Vec3 player = target->position();
   const Vec3 wanted = player + Vec3{0, 0, 1} * _offsetZ;
   const Vec3 here = transform().position();
-  // Only a player at or right of the view's centre pulls the camera: it never scrolls back.
-  if (wanted.x < here.x) return;
-  const Vec3 p = SmoothDamp(here, wanted, _currentVelocity, CameraSpeed, scene().engine().time.deltaTime());
+  Vec3 goal = wanted;
+  if (keepInside_) {
+    const float half = 0.5f * CameraBounds.size().x;
+    const float lo = area_.min().x + half;
+    const float hi = area_.max().x - half;
+    goal.x = hi < lo ? area_.center.x : std::clamp(wanted.x, lo, hi);
+  } else if (wanted.x < here.x) {
+    // Only a player at or right of the view's centre pulls the camera: it never scrolls back.
+    return;
+  }
+  const Vec3 p = SmoothDamp(here, goal, _currentVelocity, CameraSpeed, scene().engine().time.deltaTime());
   transform().SetPosition({p.x, here.y, p.z});
   _lastTargetPosition = player;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The level camera: an orthographic side view that scrolls right after the player and
-// never back left, up or down. It eases towards the player with a critically damped
+// never back left, up or down (a scene level's camera also scrolls back, inside the level:
+// KeepInside). It eases towards the player with a critically damped
 // spring in the physics step, stops for good once its view reaches the hidden area's exit
 // or the last enemy obstacle, and can be switched off and on (death, finish, respawn) or
 // moved at once (respawn, hidden bonus area).
@@ -37,6 +38,9 @@ class CameraController : public Behaviour {
   // Puts the camera at `position` at once, with no smoothing, and draws it there (a cut,
   // not a slide).
   void JumpCamera(Vec3 position);
+  // A scene level's follow: the camera follows the player both ways, its view kept inside
+  // `area` from side to side (a level narrower than the view centres it).
+  void KeepInside(const Bounds& area);
 
   void Awake() override;
   void Start() override;
@@ -47,6 +51,8 @@ class CameraController : public Behaviour {
   void StopAt(Vec3 stop);
 
   bool followsPlayer_ = false;
+  bool keepInside_ = false;
+  Bounds area_;
   Ref<Transform> _target;
   float _offsetZ = 0;
   Vec3 _currentVelocity;

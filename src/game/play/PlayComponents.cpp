@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/play/BasicGiveDamageToPlayer.h"
+#include "game/play/BasicLevelManager.h"
+#include "game/play/BasicPlayerBounds.h"
 #include "game/play/CameraController.h"
 #include "game/play/CheckPoint.h"
 #include "game/play/Coin.h"
@@ -27,6 +29,9 @@ void RegisterPlayComponents() {
   TR_REGISTER_COMPONENT(r, BasicGiveDamageToPlayer);
   TR_REGISTER_COMPONENT(r, Health);
   TR_REGISTER_COMPONENT(r, Collide);
+  // The scene levels.
+  TR_REGISTER_COMPONENT(r, BasicLevelManager);
+  TR_REGISTER_COMPONENT(r, BasicPlayerBounds);
 }
 
 }  // namespace tr::game

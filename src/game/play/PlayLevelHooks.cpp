@@ -6,6 +6,7 @@
 #include "game/enemies/Snail.h"
 #include "game/level/BackgroundManager.h"
 #include "game/level/LevelLoad.h"
+#include "game/play/BasicLevelManager.h"
 #include "game/play/CameraController.h"
 #include "game/play/GiveDamageToPlayer.h"
 #include "game/play/LevelManager.h"
@@ -18,6 +19,8 @@ Engine& PlayLevelHooks::engine() const { return owner_.scene().engine(); }
 void PlayLevelHooks::KillPlayer(kit::CharacterBehavior& character) {
   if (LevelManager* manager = LevelManager::Instance.Of(engine()).Get()) {
     manager->KillPlayer();
+  } else if (BasicLevelManager* scene = BasicLevelManager::Instance.Of(engine()).Get()) {
+    scene->KillPlayer();
   } else {
     character.Kill();  // no level manager: the character still dies
   }

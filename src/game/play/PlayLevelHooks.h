@@ -1,6 +1,7 @@
 #pragma once
 // What the character kit asks of the level, answered by the level scene of the level
-// manager that owns these hooks: the death sequence of the level manager, the hidden
+// manager that owns these hooks (a map level's LevelManager or a scene level's
+// BasicLevelManager): the death sequence of the level's manager, the hidden
 // area's landing points recorded by the level loader, the camera and the background. Each
 // answer goes through the registry (GameManager) or the single instances of the owner's
 // engine, so a level without one of them still plays, and another engine's level is
@@ -8,16 +9,15 @@
 #include "kit/LevelHooks.h"
 
 namespace tr {
+class Component;
 class Engine;
 }
 
 namespace tr::game {
 
-class LevelManager;
-
 class PlayLevelHooks final : public kit::LevelHooks {
  public:
-  explicit PlayLevelHooks(const LevelManager& owner) : owner_(owner) {}
+  explicit PlayLevelHooks(const Component& owner) : owner_(owner) {}
 
   void KillPlayer(kit::CharacterBehavior& character) override;
   Vec3 FallPosition() const override;
@@ -34,7 +34,7 @@ class PlayLevelHooks final : public kit::LevelHooks {
 
  private:
   Engine& engine() const;
-  const LevelManager& owner_;
+  const Component& owner_;
 };
 
 }  // namespace tr::game

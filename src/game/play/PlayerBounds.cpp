@@ -47,11 +47,17 @@ void PlayerBounds::Update() {
   p = transform().position();
   if (Right != BoundsBehavior::Nothing && p.x + hx > hi.x) ApplyBoundsBehavior(Right, {hi.x - hx, p.y});
   p = transform().position();
+  float left = 0;
+  if (!LeftEdge(left)) return;
+  if (Left != BoundsBehavior::Nothing && p.x - hx < left) ApplyBoundsBehavior(Left, {left + hx, p.y});
+}
+
+bool PlayerBounds::LeftEdge(float& left) {
   Camera* view = _view.Get();
   if (!view || !view->enabled() || !view->gameObject().activeInHierarchy()) _view = view = Camera::Main();
-  if (!view) return;
-  const float left = view->transform().position().x - _bounds.size().x / 2;
-  if (Left != BoundsBehavior::Nothing && p.x - hx < left) ApplyBoundsBehavior(Left, {left + hx, p.y});
+  if (!view) return false;
+  left = view->transform().position().x - _bounds.size().x / 2;
+  return true;
 }
 
 void PlayerBounds::ApplyBoundsBehavior(BoundsBehavior behavior, Vec2 constrainedPosition) {

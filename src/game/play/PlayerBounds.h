@@ -35,11 +35,15 @@ class PlayerBounds : public Behaviour {
 
  protected:
   virtual void ApplyBoundsBehavior(BoundsBehavior behavior, Vec2 constrainedPosition);
+  // Where the left test holds the player: the left edge of the current view. False when
+  // there is none (no camera), and the left test does not run.
+  virtual bool LeftEdge(float& left);
 
- private:
   Bounds _bounds;
   Ref<kit::CharacterBehavior> _player;
   Ref<BoxCollider2D> _boxCollider;
+
+ private:
   // The view whose left edge holds the player, kept between frames: finding the main camera
   // searches the whole scene, which a level of thousands of objects would pay every frame.
   Ref<Camera> _view;

@@ -1,0 +1,65 @@
+#include "game/play/BasicLevelManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "game/GameNames.h"
+#include "game/play/CameraController.h"
+#include "game/play/PlayLevelHooks.h"
+#include "kit/BasicCharacterBehavior.h"
+#include "kit/LevelHooks.h"
+
+namespace tr::game {
+
+BasicLevelManager::BasicLevelManager() : hooks_(std::make_unique<PlayLevelHooks>(*this)) {}
+// Also in the destructor: an engine shutting down deletes objects without their OnDestroy.
+BasicLevelManager::~BasicLevelManager() { UnregisterHooks(); }
+
+void BasicLevelManager::DeclareFields(FieldList<BasicLevelManager>& f) {
+  TR_FIELD(f, LevelBounds);
+  TR_FIELD(f, _player);
+  TR_FIELD(f, gameEnd);
+}
+
+void BasicLevelManager::Awake() {
+  if (!_player) {
+    if (GameObject* player = scene().FindWithTag(GameNames::kPlayerTag))
+      _player = player->GetComponent<kit::BasicCharacterBehavior>();
+  }
+  Instance = this;
+  Engine& engine = scene().engine();
+  engine.time.SetTargetFrameRate(60);
+  // A level always starts unpaused, whatever the previous scene left.
+  engine.time.SetTimeScale(1);
+  kit::LevelHooks::Register(engine, hooks_.get());
+  hooksOn_ = &engine;
+}
+
+void BasicLevelManager::Start() {
+  if (CameraController* camera = CameraController::Instance.Get()) camera->KeepInside(LevelBounds);
+}
+
+void BasicLevelManager::OnDestroy() { UnregisterHooks(); }
+
+void BasicLevelManager::UnregisterHooks() {
+  if (!hooksOn_) return;
+  kit::LevelHooks::Unregister(*hooksOn_, hooks_.get());
+  hooksOn_ = nullptr;
+}
+
+void BasicLevelManager::KillPlayer() {
+  if (killed_) return;
+  killed_ = true;
+  if (kit::BasicCharacterBehavior* player = _player.Get()) player->Kill();
+  if (CameraController* camera = CameraController::Instance.Get()) camera->SetFollowsPlayer(false);
+  if (GameObject* end = gameEnd.Get()) {
+    end->SetActive(true);
+  } else {
+    // Nothing would ever leave the level: say which scene lacks its end object.
+    Log::Error("BasicLevelManager in scene \"" + scene().name() + "\": no gameEnd object to lose the level with");
+  }
+}
+
+}  // namespace tr::game
