@@ -4,7 +4,6 @@
 // and the map again with "LEVEL" = 1 and the second land open.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/PlayReport.h"
@@ -110,13 +109,10 @@ TEST_F(FlowEndToEnd, FromStartUpThroughTheStoryToTheFirstLandWonAndTheSecondOpen
                                               1280, 720);
     return Vec2{p.x, p.y};
   };
-  const std::filesystem::path run = tr::test::Fixture("scripts/LV0_door.txt");
-  if (!std::filesystem::exists(tr::test::SourceAssets() / "scenes/LV0.json") || !std::filesystem::exists(run))
-    GTEST_SKIP() << "the first scene level or its recorded run is not there yet";
   TapAt(medallion(0));
   ASSERT_TRUE(WaitFor("LV0", 1));
 
-  InputScriptParse parsed = InputScript::LoadFile(run.string());
+  InputScriptParse parsed = InputScript::LoadFile(tr::test::Fixture("scripts/LV0_door.txt").string());
   ASSERT_TRUE(parsed.Ok()) << parsed.Message("LV0_door.txt");
   script_ = std::make_unique<ScriptedInput>(parsed.script);
   scriptFrame_ = 0;

@@ -2,7 +2,6 @@
 // start-up screen to the menu, the menu's three ways on, the story steps to the map, the
 // map's back button and its open level, the win and game-over screens' buttons, and the
 // home screen's way back to the menu and its sound button.
-#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -43,9 +42,6 @@ class FlowScenesTest : public InputGameTest {
     Frames(2);
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-  static bool Ships(const std::string& scene) {
-    return std::filesystem::exists(SourceAssets() / "scenes" / (scene + ".json"));
-  }
   std::vector<std::string> Clicks() {
     std::vector<std::string> clicks;
     for (const std::string& clip : static_cast<SilentAudioDevice&>(engine_.headlessAudio()).PlayedClips())
@@ -82,12 +78,7 @@ TEST_F(FlowScenesTest, TheMenuLeadsToTheMapLevelsTheShopAndTheStory) {
   ASSERT_TRUE(LoadScene("MyHome"));
   Frame();
   Tap("MenuCanvas/Shop");
-  if (Ships("Shop")) {
-    EXPECT_EQ(Scene(), "Shop");
-  } else {
-    EXPECT_EQ(Scene(), "MyHome") << "until the shop ships, the menu stays";
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"Shop\""));
-  }
+  EXPECT_EQ(Scene(), "Shop");
 
   ASSERT_TRUE(LoadScene("MyHome"));
   Frame();
@@ -121,26 +112,21 @@ TEST_F(FlowScenesTest, TheMapOpensTheFirstLandAndGoesBackToTheMenu) {
     EXPECT_EQ(map.levelList[i].unlocked, i == 0) << "a fresh start opens the first land only";
     EXPECT_EQ(map.levelList[i].LevelObject->sprite, i == 0 ? "menus:level_open" : "menus:level_locked");
   }
-  ui::Text* hint = engine_.scene().Find("MapCanvas/Hint")->GetComponent<ui::Text>();
-  const std::string before = hint->text;
-
-  // The view pixel over the first land's medallion, where the camera opened.
-  const Vec3 cam = engine_.scene().Find("Main Camera")->transform().position();
-  const Vec3 icon = map.levelList[0].LevelObject->transform().position();
-  TapAt({(icon.x - cam.x + 10) * 64, (cam.y + 5.625f - icon.y) * 64});
-  if (Ships("LV0")) {
-    EXPECT_TRUE(map.text);
-    EXPECT_EQ(hint->text, "Loading...");
-    Frames(3);
-    EXPECT_EQ(Scene(), "LV0");
-    return;
-  }
-  Frames(3);
-  EXPECT_EQ(Scene(), "SelectLevel") << "until the level ships, the map stays";
-  EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"LV0\""));
-  EXPECT_EQ(hint->text, before);
   Tap("MapCanvas/Back");
   EXPECT_EQ(Scene(), "MyHome");
+
+  ASSERT_TRUE(LoadScene("SelectLevel"));
+  Frame();
+  LevelSelectionLogic& again = *engine_.scene().FindObjectOfType<LevelSelectionLogic>();
+  ui::Text* hint = engine_.scene().Find("MapCanvas/Hint")->GetComponent<ui::Text>();
+  // The view pixel over the first land's medallion, where the camera opened.
+  const Vec3 cam = engine_.scene().Find("Main Camera")->transform().position();
+  const Vec3 icon = again.levelList[0].LevelObject->transform().position();
+  TapAt({(icon.x - cam.x + 10) * 64, (cam.y + 5.625f - icon.y) * 64});
+  EXPECT_TRUE(again.text);
+  EXPECT_EQ(hint->text, "Loading...");
+  Frames(3);
+  EXPECT_EQ(Scene(), "LV0");
 }
 
 TEST_F(FlowScenesTest, AFinishedLandOpensTheNextAndTheMapOpensThere) {
