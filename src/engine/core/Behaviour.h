@@ -24,6 +24,7 @@ class Collider;    // engine/physics (3D trigger volumes)
 
 class Behaviour : public Component {
  public:
+  Behaviour() { behaviour_ = this; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   // Enabled, and its object active in the hierarchy.

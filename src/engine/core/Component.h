@@ -24,6 +24,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Engine;
+class Behaviour;
 template <class T>
 class FieldList;  // engine/core/Reflection.h; only component .cpp files include it
 
@@ -44,9 +45,15 @@ class Component : public Object {
   // The name this component's type was registered under, or "" when unregistered.
   const char* TypeName() const;
 
+  // This component as a behaviour, or null: the scene asks it of every component it wakes,
+  // enables or destroys, thousands at a level start.
+  Behaviour* AsBehaviour() const { return behaviour_; }
+
  private:
   friend class GameObject;
+  friend class Behaviour;
   GameObject* gameObject_ = nullptr;
+  Behaviour* behaviour_ = nullptr;  // set by Behaviour's constructor
 };
 
 }  // namespace tr

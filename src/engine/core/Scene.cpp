@@ -109,7 +109,7 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) c
 bool Scene::IsBuilding(const GameObject& go) const { return go.awaitingBuild_; }
 
 void Scene::OnAttached(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = c.AsBehaviour();
   if (!b) return;
   b->callIndex_ = behaviours_.size();
   behaviours_.push_back(b);
@@ -142,7 +142,7 @@ void Scene::WakeObject(GameObject& go) {
   Ref<GameObject> keep(&go);
   // Index loop: an Awake may add components to its own object.
   for (size_t i = 0; keep && i < go.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
+    auto* b = go.components_[i]->AsBehaviour();
     if (!b || b->IsDestroying()) continue;
     Ref<Behaviour> kb(b);
     if (!b->awoken_) {
@@ -155,7 +155,7 @@ void Scene::WakeObject(GameObject& go) {
 
 void Scene::StopRoutinesOf(GameObject& go) {
   for (auto& c : go.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines_->StopAll(*b);
+    if (auto* b = c->AsBehaviour()) routines_->StopAll(*b);
 }
 
 void Scene::OnActiveChanged(GameObject& root, bool nowActive) {
@@ -178,7 +178,7 @@ void Scene::OnActiveChanged(GameObject& root, bool nowActive) {
       if (go->hierarchyActive_) WakeObject(*go);
     } else {
       for (size_t i = 0; i < go->components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) DisableBehaviour(*b);
+        if (auto* b = go->components_[i]->AsBehaviour()) DisableBehaviour(*b);
       StopRoutinesOf(*go);
     }
   }
@@ -322,14 +322,14 @@ void Scene::Teardown(GameObject& root) {
     GameObject* go = ref.Get();
     if (!go) continue;
     for (size_t i = 0; i < go->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) DisableBehaviour(*b);
+      if (auto* b = go->components_[i]->AsBehaviour()) DisableBehaviour(*b);
     StopRoutinesOf(*go);
   }
   for (auto& ref : nodes) {
     GameObject* go = ref.Get();
     if (!go) continue;
     for (size_t i = 0; i < go->components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+      auto* b = go->components_[i]->AsBehaviour();
       if (b && b->awoken_) {
         b->awoken_ = false;  // OnDestroy once
         b->OnDestroy();
@@ -343,7 +343,7 @@ void Scene::Teardown(GameObject& root) {
 void Scene::TeardownComponent(Component& c) {
   GameObject& go = c.gameObject();
   Ref<Component> keep(&c);
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.AsBehaviour()) {
     DisableBehaviour(*b);
     routines_->StopAll(*b);
     if (keep && b->awoken_) {
@@ -381,7 +381,7 @@ void Scene::RemoveFromParentList(GameObject& go) {
 void Scene::DeleteObject(GameObject& go) {
   while (!go.transform().children_.empty()) DeleteObject(go.transform().children_.back()->gameObject());
   for (auto& c : go.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = c->AsBehaviour()) {
       routines_->StopAll(*b);
       if (b->callIndex_ < behaviours_.size() && behaviours_[b->callIndex_] == b) {
         behaviours_[b->callIndex_] = nullptr;
