@@ -256,6 +256,11 @@ class FileReader {
   // replaces the template's value, properties are merged by name.
   TmxObject ReadObject(pugi::xml_node o) const {
     TmxObject obj;
+    ReadObjectInto(o, obj);
+    return obj;
+  }
+  // The same into a fresh object where it is kept (a layer's thousands are not moved).
+  void ReadObjectInto(pugi::xml_node o, TmxObject& obj) const {
     for (pugi::xml_attribute a = o.first_attribute(); a; a = a.next_attribute())
       if (Is(a.name(), "template")) {
         obj = ReadTemplateObject(o);
@@ -263,7 +268,6 @@ class FileReader {
       }
     ApplyObject(o, obj);  // the line becomes the object's own
     if (obj.width < 0 || obj.height < 0) Fail(o, "object with a negative size");
-    return obj;
   }
 
   TmxObject ReadTemplateObject(pugi::xml_node o) const {
@@ -618,7 +622,8 @@ class FileReader {
         size_t objects = 0;
         for (pugi::xml_node o = n.first_child(); o; o = o.next_sibling()) ++objects;
         l.objects.reserve(objects);
-        for (pugi::xml_node o : n.children("object")) l.objects.push_back(ReadObject(o));
+        for (pugi::xml_node o = n.first_child(); o; o = o.next_sibling())
+          if (o.type() == pugi::node_element && Is(o.name(), "object")) ReadObjectInto(o, l.objects.emplace_back());
       } else if (kind == "imagelayer") {
         l.kind = LayerKind::Image;
         ReadCommon(n, l);
