@@ -19,7 +19,8 @@ MapSpawner::MapSpawner(const LevelLoad& level, const MapKinds& kinds, SpawnObser
     : level_(level), kinds_(kinds), observer_(observer) {}
 
 SpawnResult MapSpawner::Run(const tiled::TmxDocument& map, const LevelValues& start) {
-  result_ = SpawnResult{start, true};
+  result_ = SpawnResult{};
+  result_.values = start;
   try {
     Walk(map);
   } catch (const Stop&) {
