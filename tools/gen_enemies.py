@@ -2,7 +2,11 @@
 
 Frames are named <kind>_<pose>[_<n>], e.g. snail_walk_1, skeleton3_attack.
 Every enemy faces left (the way it first walks); the engine mirrors it.
-A "<kind>_die" frame is the kind upside down, as it falls out of the level.
+A "<kind>_die" frame shows the kind dead. The kinds that walk, hop or stand on the ground
+are drawn the right way up, knocked out and squashed flat: a stomp or a shot leaves that
+body sinking where it stood, and a death that turns the body over (the star, a shell, a
+block bumped from below) shows it head down as it drops out of the level. The kinds that
+fly or swim never turn over, so theirs is drawn upside down, as they sink away.
 """
 import math
 
@@ -14,12 +18,24 @@ WHITE = (255, 255, 255)
 INK = (30, 20, 34)
 
 
+# While a knocked-out frame is drawn: eyes become crosses and the body is squashed flat.
+_KNOCKED_OUT = [False]
+_SQUASH = 0.6  # the knocked-out body's height, of the standing one
+
+
 def _eye(d, x, y, r=2, look=-1):
+    if _KNOCKED_OUT[0]:
+        d.ellipse((x - r, y - r - 1, x + r, y + r), fill=rgba(WHITE))
+        d.line([(x - r + 1, y - r), (x + r - 1, y + r - 1)], fill=rgba(INK))
+        d.line([(x - r + 1, y + r - 1), (x + r - 1, y - r)], fill=rgba(INK))
+        return
     d.ellipse((x - r, y - r - 1, x + r, y + r), fill=rgba(WHITE))
     d.rectangle((x + look - 0.5, y - r + 1, x + look + 0.5, y + r - 1), fill=rgba(INK))
 
 
 def _fin(img):
+    if _KNOCKED_OUT[0]:
+        img = _squashed(img)
     d = ImageDraw.Draw(img)
     d.rectangle((0, 0, img.width - 1, img.height - 1), outline=(0, 0, 0, 0))
     return add_outline(img)
@@ -357,6 +373,28 @@ def sea_fish(f):
     return _fin(img)
 
 
+def _squashed(img):
+    """The body pressed flat onto the bottom of its frame (the feet stay on the pivot)."""
+    box = img.getbbox()
+    if not box:
+        return img
+    body = img.crop(box)
+    h = max(1, round(body.height * _SQUASH))
+    w = min(img.width, round(body.width * 1.1))
+    flat = body.resize((w, h), Image.NEAREST)
+    out = new(img.width, img.height)
+    out.paste(flat, ((img.width - w) // 2, box[3] - h))
+    return out
+
+
+def _knocked_out(draw, *args):
+    _KNOCKED_OUT[0] = True
+    try:
+        return draw(*args)
+    finally:
+        _KNOCKED_OUT[0] = False
+
+
 def _die(img):
     return img.transpose(Image.FLIP_TOP_BOTTOM)
 
@@ -393,11 +431,14 @@ def build():
     for k in sorted(SKELETONS):
         for pose in ("walk_0", "walk_1", "attack"):
             a.add("skeleton%d_%s" % (k, pose), skeleton(k, pose))
-        a.add("skeleton%d_die" % k, _die(skeleton(k, "walk_0")))
-    dies = {"worm": worm(0), "snail": snail_shell(0), "frog": frog("idle"), "vbird": vbird(0),
-            "cactus": cactus("idle"), "crab": crab(0), "octopus": octopus(0), "bird": bird(0),
+        a.add("skeleton%d_die" % k, _knocked_out(skeleton, k, "walk_0"))
+    grounded = {"worm": (worm, 0), "frog": (frog, "idle"), "cactus": (cactus, "idle"),
+                "crab": (crab, 0), "hedgehog": (hedgehog, 0)}
+    for k in sorted(grounded):
+        a.add(k + "_die", _knocked_out(*grounded[k]), 0.5, 0.0)
+    dies = {"snail": snail_shell(0), "vbird": vbird(0), "octopus": octopus(0), "bird": bird(0),
             "spider": spider("idle"), "turtle": turtle("shell"), "ffish": ffish(0),
-            "hedgehog": hedgehog(0), "sea_fish": sea_fish(0), "fireball": fireball(0)}
+            "sea_fish": sea_fish(0), "fireball": fireball(0)}
     for k in sorted(dies):
         a.add(k + "_die", _die(dies[k]), 0.5, 0.0)
     return a
