@@ -43,6 +43,20 @@ def price(n):
     return "{:,}".format(n)
 
 
+# A card's two buttons share its step: buying in its top half (the name and the price),
+# equipping in its bottom half (the look and EQUIP). Each half takes taps over its whole
+# width and height, so a finger on a phone meets a box about 7.5 x 13 mm at 2400 x 1080
+# although the pills drawn are smaller.
+TOUCH_W, TOUCH_H = STEP_X, STEP_Y // 2
+BUY_Y, EQUIP_Y = 36, -63
+
+
+def touch_box(pill_y, half):
+    """An invisible box taking taps for the pill it sits in (y of the pill in its card;
+    half: +1 the card's top half, -1 its bottom half)."""
+    return obj("Touch", [rect((0, half * TOUCH_H / 2 - pill_y), (TOUCH_W, TOUCH_H)), image("", "#00000000")])
+
+
 def card(k):
     row, col = k // COLUMNS, k % COLUMNS
     in_row = min(COLUMNS, 22 - row * COLUMNS)
@@ -52,21 +66,23 @@ def card(k):
     children = [
         obj("Shine", [rect((0, 0), (CARD_W + 8, CARD_H + 8)), image("shop:card_shine", raycast=False)],
             active=False, oid="mark%d" % k),
-        obj("Look", [rect((0, 20), (28, 62)), image(look, raycast=False, aspect=True)]),
-        labelled("Name", NAMES[k], (0, 62), (132, 20), 14),
+        obj("Look", [rect((0, -12), (28, 58)), image(look, raycast=False, aspect=True)]),
+        labelled("Name", NAMES[k], (0, 66), (132, 20), 14),
     ]
     if k == 0:
-        children.append(obj("Free", [rect((0, -30), (132, 34)), image("shop:pill_grey", raycast=False)],
+        children.append(obj("Free", [rect((0, BUY_Y), (132, 34)), image("shop:pill_grey", raycast=False)],
                             [labelled("Label", "FREE", (0, 2), (120, 30), 20)]))
     else:
-        children.append(obj("Buy", [rect((0, -30), (132, 34)), image("shop:pill_orange"),
+        children.append(obj("Buy", [rect((0, BUY_Y), (132, 34)), image("shop:pill_orange"),
                                     dict(button("#shop", "StatusControl", "Unlock", k),
                                          disabledColor=[0.8, 0.8, 0.8, 1])], [
+            touch_box(BUY_Y, 1),
             obj("Soul", [rect((-50, 2), (24, 24)), image("ui:icon_soul", raycast=False, aspect=True)]),
             labelled("Label", price(PRICES[k]), (14, 2), (104, 30), 17, oid="axe%d" % k),
         ]))
-    children.append(obj("Equip", [rect((0, -64), (132, 34)), image("shop:pill_green"),
+    children.append(obj("Equip", [rect((0, EQUIP_Y), (132, 34)), image("shop:pill_green"),
                                   button("#shop", "StatusControl", "Choose", k)], [
+        touch_box(EQUIP_Y, -1),
         labelled("Label", "EQUIP", (0, 2), (124, 30), 17, oid="equip%d" % k),
     ]))
     return obj("Character %d" % k, [rect((x, y), (CARD_W, CARD_H)), image("shop:card", raycast=False)], children)
