@@ -86,6 +86,24 @@ TEST_F(FlowScenesTest, TheMenuLeadsToTheMapLevelsTheShopAndTheStory) {
   EXPECT_EQ(Scene(), "Story1") << "a fresh start begins with the story";
 }
 
+// The menu shows the gold and soul held, and a change to them at once.
+TEST_F(FlowScenesTest, TheMenuShowsTheGoldAndSoulHeld) {
+  engine_.prefs().SetInt("MONEY", 12345);
+  engine_.prefs().SetInt("SOUL", 678);
+  ASSERT_TRUE(LoadScene("MyHome"));
+  Frame();
+  ui::Text& gold = *engine_.scene().Find("MenuCanvas/Gold/Value")->GetComponent<ui::Text>();
+  ui::Text& soul = *engine_.scene().Find("MenuCanvas/Soul/Value")->GetComponent<ui::Text>();
+  EXPECT_EQ(gold.text, "12345");
+  EXPECT_EQ(soul.text, "678");
+  engine_.prefs().SetInt("MONEY", 12);
+  engine_.prefs().SetInt("SOUL", 3);
+  Frame();
+  EXPECT_EQ(gold.text, "12");
+  EXPECT_EQ(soul.text, "3");
+  (void)CentreOf("MenuCanvas/Gold/Value");  // drawn
+}
+
 TEST_F(FlowScenesTest, TwoStoryStepsLeadToTheMapAndTheMenuGoesStraightThereAfter) {
   ASSERT_TRUE(LoadScene("Story1"));
   Frame();

@@ -71,14 +71,26 @@ def startup():
 
 # --- the menu ----------------------------------------------------------------------------
 
+def balance(name, icon, x, value_id):
+    """A balance at the menu's top-right corner: its icon and the amount the player holds."""
+    return obj(name, [rect((x, -50), (200, 52), anchor=(1, 1)), image("shop:plate_counter", raycast=False)], [
+        obj("Icon", [rect((-70, 0), (40, 40)), image(icon, raycast=False, aspect=True)]),
+        obj("Value", [rect((18, 0), (140, 40)), text("0", 28)], oid=value_id),
+    ])
+
+
 def my_home():
     return {"objects": [
         camera("#5ab4ec"),
         obj("AudioManager", [{"type": "AudioManager"}]),
         obj("Menu", [{"type": "LoadNewScene"}], oid="menu"),
+        # The gold and soul the player holds, read from the store every frame.
+        obj("Balances", [{"type": "MoneyUpdate", "Money": "#gold"}, {"type": "StatusControl", "soul": "#soul"}]),
         click_source(),
         canvas("MenuCanvas", [
             picture("menus:title"),
+            balance("Gold", "ui:icon_gold", -346, "gold"),
+            balance("Soul", "ui:icon_soul", -128, "soul"),
             obj("Logo", [rect((0, 170), (640, 196)), image("ui:logo", raycast=False)]),
             big_button("Story", "menus:btn_story", (-330, -110), 150, "#menu", "LoadNewScene", "Tolevelselect",
                        "ADVENTURE"),
