@@ -24,20 +24,22 @@ def _gradient_rrect(img, box, r, top, bottom, bands=6):
 
 
 def card():
-    """A character card: cream frame, a night-blue window the character stands in on a
-    little grass mound."""
+    """A character card: cream frame, the name and the price pill on its top strip, a
+    night-blue window in the middle the character stands in on a little grass mound, and
+    the equip pill under it (the scene lays the card out to these rows)."""
     W, H = 148, 164
+    top, bottom = 62, 126  # the window's rows, between the price pill and the equip pill
     img = new(W, H)
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((0, 2, W - 1, H - 1), radius=18, fill=rgba(INK))
     _gradient_rrect(img, (4, 4, W - 4, H - 6), 15, *CREAM)
-    d.rounded_rectangle((10, 10, W - 11, 96), radius=12, fill=rgba(INK))
-    _gradient_rrect(img, (13, 13, W - 13, 94), 10, (92, 148, 252), (170, 210, 255), bands=8)
-    d.ellipse((30, 80, W - 31, 104), fill=rgba((60, 150, 80)))
-    d.rectangle((13, 92, W - 14, 94), fill=rgba((60, 150, 80)))
-    d.ellipse((36, 82, W - 37, 92), fill=rgba((110, 200, 110)))
+    d.rounded_rectangle((10, top, W - 11, bottom), radius=12, fill=rgba(INK))
+    _gradient_rrect(img, (13, top + 3, W - 13, bottom - 2), 10, (92, 148, 252), (170, 210, 255), bands=8)
+    d.ellipse((30, bottom - 16, W - 31, bottom + 8), fill=rgba((60, 150, 80)))
+    d.rectangle((13, bottom - 4, W - 14, bottom - 2), fill=rgba((60, 150, 80)))
+    d.ellipse((36, bottom - 14, W - 37, bottom - 4), fill=rgba((110, 200, 110)))
     shine = new(W, H)
-    ImageDraw.Draw(shine).rounded_rectangle((14, 14, W - 15, 32), radius=8, fill=(255, 255, 255, 60))
+    ImageDraw.Draw(shine).rounded_rectangle((14, top + 4, W - 15, top + 16), radius=6, fill=(255, 255, 255, 60))
     img.alpha_composite(shine)
     return img
 

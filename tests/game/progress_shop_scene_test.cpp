@@ -1,6 +1,7 @@
 // The shipped Shop scene: every label the shop writes is bound, the cards start at their
-// prices, and the free video's button pays 10000 gold and 1000 soul that the counters show
-// the frame after the video ends.
+// prices, a card's halves take taps for its buy and equip buttons, and the free video's
+// button pays 10000 gold and 1000 soul that the counters show the frame after the video
+// ends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UISystem.h"
 #include "game/progress/StatusControl.h"
 #include "support/game/GameTest.h"
 
@@ -63,6 +66,46 @@ TEST_F(ShopSceneTest, EveryLabelIsBoundAndTheCardsStartAtTheirPrices) {
     ASSERT_NE(buy, nullptr) << k;
     EXPECT_EQ(buy->method, "Unlock");
     EXPECT_EQ(buy->argument, k);
+  }
+}
+
+// A finger anywhere on a card's top half (the name, the price) buys that character; on
+// its bottom half (the look, EQUIP) it equips it, down to the gap before the next row, at
+// the phone's size as at the desktop's. A locked buy or equip button takes no tap.
+TEST_F(ShopSceneTest, ACardsHalvesTakeTapsForItsButtons) {
+  for (bool owned : {false, true}) {
+    engine_.prefs().SetInt("CharacterUnlock", owned ? 21 : 0);
+    ASSERT_TRUE(LoadScene("Shop"));
+    runner_.Frame();
+    StatusControl& shop = Shop();
+    const ui::UISystem& taps = engine_.scene().System<ui::UISystem>();
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+      for (const ui::UIElement& e : ui::LayOutUI(engine_.scene(), w, h)) {
+        const std::string name = e.object->name;
+        if (name.rfind("Character ", 0) != 0) continue;
+        const int k = std::stoi(name.substr(10));
+        ui::Button* equip = shop.equip[static_cast<size_t>(k)]->GetComponentInParent<ui::Button>();
+        ui::Button* buy = k > 0 ? shop.axe[static_cast<size_t>(k - 1)]->GetComponentInParent<ui::Button>() : nullptr;
+        const Rect r = e.rect;  // view pixels, y down
+        const float gap = 4 * e.scale;  // half the space between rows
+        struct Spot {
+          const char* what;
+          float x, y;  // of the card's width and height from its top-left corner
+          bool top;
+        };
+        for (const Spot& s : {Spot{"name", 0.5f, 0.1f, true}, Spot{"price", 0.2f, 0.27f, true},
+                              Spot{"top corner", 0.03f, 0.02f, true}, Spot{"look", 0.5f, 0.65f, false},
+                              Spot{"equip", 0.8f, 0.88f, false}, Spot{"bottom corner", 0.97f, 0.98f, false}}) {
+          ui::Button* expected = s.top ? (owned ? nullptr : buy) : (owned || k == 0 ? equip : nullptr);
+          EXPECT_EQ(taps.ButtonAt({r.x + s.x * r.w, r.y + s.y * r.h}, w, h), expected)
+              << name << " " << s.what << " at " << w << "x" << h << (owned ? ", all owned" : ", fresh");
+        }
+        EXPECT_EQ(taps.ButtonAt({r.x + r.w / 2, r.y + r.h + gap * 0.9f}, w, h), owned || k == 0 ? equip : nullptr)
+            << name << " under its bottom edge";
+        EXPECT_EQ(taps.ButtonAt({r.x + r.w / 2, r.y - gap * 0.9f}, w, h), owned ? nullptr : buy)
+            << name << " over its top edge";
+      }
+    }
   }
 }
 

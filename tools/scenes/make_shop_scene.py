@@ -44,11 +44,12 @@ def price(n):
 
 
 # A card's two buttons share its step: buying in its top half (the name and the price),
-# equipping in its bottom half (the look and EQUIP). Each half takes taps over its whole
+# equipping in its bottom half (the look in its window and EQUIP; the card's picture is
+# drawn for these rows by tools/gen_shop.py). Each half takes taps over its whole
 # width and height, so a finger on a phone meets a box about 7.5 x 13 mm at 2400 x 1080
 # although the pills drawn are smaller.
 TOUCH_W, TOUCH_H = STEP_X, STEP_Y // 2
-BUY_Y, EQUIP_Y = 36, -63
+BUY_Y, EQUIP_Y = 38, -63
 
 
 def touch_box(pill_y, half):
@@ -66,8 +67,8 @@ def card(k):
     children = [
         obj("Shine", [rect((0, 0), (CARD_W + 8, CARD_H + 8)), image("shop:card_shine", raycast=False)],
             active=False, oid="mark%d" % k),
-        obj("Look", [rect((0, -12), (28, 58)), image(look, raycast=False, aspect=True)]),
-        labelled("Name", NAMES[k], (0, 66), (132, 20), 14),
+        obj("Look", [rect((0, -15), (28, 56)), image(look, raycast=False, aspect=True)]),
+        labelled("Name", NAMES[k], (0, 64), (132, 20), 14, color=INK, outline=False),
     ]
     if k == 0:
         children.append(obj("Free", [rect((0, BUY_Y), (132, 34)), image("shop:pill_grey", raycast=False)],
