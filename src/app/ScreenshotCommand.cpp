@@ -52,7 +52,10 @@ int RunScreenshot(const ScreenshotOptions& o, const GlobalOptions& g) {
   Input::Use useInput(engine, input);
   frontend::ScreenshotRequest req{setup.Scene(), o.frames, w, h, o.out, {}};
   req.fps = o.fps;
-  req.beforeFrame = [&](long long frame) { setup.ApplyFrame(frame, input, w, h); };
+  // A script's taps land in the view the picture draws: 16:9 inside the bars of another shape.
+  req.beforeFrame = [&](long long frame) {
+    setup.ApplyFrame(frame, input, engine.renderer().Width(), engine.renderer().Height());
+  };
   frontend::ScreenshotResult r = frontend::TakeScreenshot(engine, req);
   if (!r.ok) {
     std::cerr << "tilerun screenshot: " << r.error << "\n";

@@ -78,6 +78,19 @@ TEST_F(ButtonsReportTest, TheHomeScreensButtonsAreListedWhereTheyAreDrawnAndATap
   EXPECT_NE(bad.err.find("--size"), std::string::npos) << bad.err;
 }
 
+// A screenshot of another shape than 16:9 draws the view between bars; a scripted tap
+// lands where that view draws the button: the menu's SHOP opens the shop at each size.
+TEST_F(ButtonsReportTest, AScreenshotsTapsLandInItsViewBetweenTheBars) {
+  const std::string tap = (dir_ / "shop.txt").string();
+  std::ofstream(tap) << "2 pointer down 970 470\n3 pointer up\n";  // SHOP, 1280 x 720 pixels
+  for (const char* size : {"1280x720", "2400x1080", "1280x1024"}) {
+    CliResult r = Tilerun({"screenshot", "--scene", "MyHome", "--input", tap, "--frames", "8", "--size", size,
+                           "--json", "--out", (dir_ / "shot.png").string()});
+    ASSERT_EQ(r.code, 0) << size << ": " << r.err;
+    EXPECT_EQ(json::parse(r.out)["scene"], "Shop") << size;
+  }
+}
+
 TEST_F(ButtonsReportTest, TheHeadlessReportListsThemToo) {
   CliResult r = Tilerun({"--headless", "--scene", "Home", "--frames", "1", "--json"});
   ASSERT_EQ(r.code, 0) << r.err;
