@@ -63,7 +63,7 @@ def startup():
         canvas("StartCanvas", [
             picture("menus:title"),
             obj("Logo", [rect((0, 150), (720, 220)), image("ui:logo", raycast=False)]),
-            obj("Loading", [rect((0, -250), (600, 80)), text("", 52)], oid="loadingText"),
+            obj("Loading", [rect((0, -160), (600, 80)), text("", 52)], oid="loadingText"),
         ]),
         obj("Loader", [{"type": "LoadMenu", "loadingText": "#loadingText"}]),
     ]}
