@@ -123,12 +123,12 @@ def canyon_run():  # LV2: pits of 5 and 6 (one with a stepping stone), saws to h
             .put("^", 75, 76, 77).put("k", 93).put("D", 96).put("n", 6).put(">", 9).put("R", 29).put("r", 90))
 
 
-def deep_woods():  # LV3: birds over the pits, spikes between walkers, a saw on a hill
+def deep_woods():  # LV3: birds over the pits, spikes between walkers, a ledge with its hedgehog
     return (Layout(115).ground(0, 20).ground(26, 44).ground(49, 60).ground(66, 80).ground(85, 95)
             .ground(88, 92, 4).ground(100, 114).platform(35, 38, 5).platform(70, 73, 5)
-            .put("P", 2).put("h", 15).put("B", 23, y=8).put("^", 32, 33).put("k", 41).put("c", 55)
-            .put("B", 46, y=8).put("^", 58).put("h", 72).put("s", 77).put("B", 63, y=8).put("S", 90)
-            .put("B", 97, y=8).put("k", 106).put("D", 110)
+            .put("P", 2).put("h", 15).put("B", 23, y=8).put("^", 32, 33).put("k", 41).put("c", 56)
+            .put("B", 46, y=8).put("^", 52).put("h", 72).put("s", 77).put("B", 63, y=8).put("R", 90)
+            .put("B", 90, y=8).put("k", 106).put("D", 110)
             .put("T", 5).put("u", 9).put(">", 12).put("t", 29).put("m", 68).put("t", 103).put("f", 113))
 
 
@@ -136,8 +136,8 @@ def bone_castle():  # LV4: skeletons, saws, fireballs over the pits and the wide
     return (Layout(130).ground(0, 19).ground(22, 23, 3).ground(26, 42).ground(48, 59).ground(56, 59, 4)
             .ground(65, 80).ground(83, 83).ground(86, 100).ground(106, 129).ground(115, 121, 3)
             .ground(117, 120, 4).platform(30, 33, 5).platform(90, 93, 5)
-            .put("P", 2).put("k", 15).put("^", 10, 11).put("k", 31).put("S", 38).put("k", 52)
-            .put("F", 64, y=4).put("^", 70, 71, 72).put("k", 76).put("S", 92).put("k", 97).put("F", 105, y=4)
+            .put("P", 2).put("k", 15).put("^", 10, 11).put("k", 31).put("S", 35).put("o", 52)
+            .put("F", 64, y=4).put("^", 73, 74).put("k", 78).put("S", 92).put("k", 97).put("F", 105, y=5)
             .put("k", 111).put("S", 123).put("D", 126)
             .put("L", 5).put("g", 8).put("o", 40).put("g", 68).put("L", 88).put("g", 109).put("L", 128))
 
