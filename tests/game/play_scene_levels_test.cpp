@@ -209,7 +209,7 @@ TEST_P(SceneLevelPit, ItsFirstPitLosesIt) {
   EXPECT_EQ(engine_.prefs().GetInt(IsFinishedKey(GetParam()), 0), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SceneLevelDoor, ::testing::Values(0, 1, 2, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, SceneLevelDoor, ::testing::Values(0, 1, 2, 3, 4));
 INSTANTIATE_TEST_SUITE_P(Levels, SceneLevelPit, ::testing::Values(0, 1, 2, 3, 4));
 
 }  // namespace
