@@ -71,8 +71,9 @@ TEST_F(ShopSceneTest, EveryLabelIsBoundAndTheCardsStartAtTheirPrices) {
 
 // A finger anywhere on a card's top half (the name, the price) buys that character; on
 // its bottom half (the look, EQUIP) it equips it, down to the gap before the next row, at
-// the phone's size as at the desktop's. A locked buy or equip button takes no tap.
-TEST_F(ShopSceneTest, ACardsHalvesTakeTapsForItsButtons) {
+// the phone's size as at the desktop's. A locked buy or equip button takes no tap. An upgrade's
+// whole plate takes taps for its buy pill.
+TEST_F(ShopSceneTest, ACardsHalvesAndAnUpgradesPlateTakeTapsForTheirButtons) {
   for (bool owned : {false, true}) {
     engine_.prefs().SetInt("CharacterUnlock", owned ? 21 : 0);
     ASSERT_TRUE(LoadScene("Shop"));
@@ -104,6 +105,16 @@ TEST_F(ShopSceneTest, ACardsHalvesTakeTapsForItsButtons) {
             << name << " under its bottom edge";
         EXPECT_EQ(taps.ButtonAt({r.x + r.w / 2, r.y - gap * 0.9f}, w, h), owned ? nullptr : buy)
             << name << " over its top edge";
+      }
+      // An upgrade's whole plate (its icon, caption and value too) takes taps for its buy pill.
+      for (const ui::UIElement& e : ui::LayOutUI(engine_.scene(), w, h)) {
+        const std::string path = e.object->Path();
+        if (path != "ShopCanvas/Upgrades/Health" && path != "ShopCanvas/Upgrades/Stamina") continue;
+        ui::Button* pill = e.object->transform().Find("Buy")->gameObject().GetComponent<ui::Button>();
+        for (float fx : {0.05f, 0.3f, 0.95f})
+          for (float fy : {0.1f, 0.9f})
+            EXPECT_EQ(taps.ButtonAt({e.rect.x + fx * e.rect.w, e.rect.y + fy * e.rect.h}, w, h), pill)
+                << path << " at " << fx << ", " << fy << ", " << w << "x" << h;
       }
     }
   }

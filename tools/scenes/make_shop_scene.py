@@ -95,6 +95,8 @@ def upgrade(name, caption, icon, method, x, value_id):
         labelled("Caption", caption + " +10", (-50, 16), (150, 26), 20, align="Left"),
         labelled("Value", "100", (-50, -14), (150, 36), 32, align="Left", oid=value_id),
         obj("Buy", [rect((110, 0), (150, 56)), image("shop:pill_wide_orange"), button("#shop", "StatusControl", method)], [
+            # The whole plate takes taps for it: the pill alone is about 5 mm tall on a phone.
+            obj("Touch", [rect((-110, 0), (400, 84)), image("", "#00000000")]),
             obj("Gold", [rect((-42, 3), (36, 36)), image("ui:icon_gold", raycast=False, aspect=True)]),
             labelled("Label", "1,000", (16, 3), (90, 40), 26),
         ]),
