@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/EnemyReport.h"
 #include "app/PanelReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -125,6 +126,9 @@ std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<Trac
   j["hearts"] = game::GameManager::_heart.Of(engine);
   j["coins"] = game::GameManager::_gotCoin.Of(engine);
   j["isGameOver"] = game::GameManager::isGameOver.Of(engine);
+  const EnemyTally enemies = TallyEnemies(engine);
+  j["enemies"] = EnemiesJson(enemies);
+  j["kills"] = enemies.kills;
   if (game::CameraController* camera = game::CameraController::Instance.Of(engine).Get()) {
     j["camera"] = {{"position", V(camera->transform().position())}, {"followsPlayer", camera->FollowsPlayer()}};
   } else {
@@ -173,6 +177,7 @@ std::string PlayReportText(Engine& engine, int framesRun, const std::vector<Trac
   }
   s << "hearts " << game::GameManager::_heart.Of(engine) << ", coins " << game::GameManager::_gotCoin.Of(engine)
     << "\n";
+  s << EnemiesText(TallyEnemies(engine));
   if (game::CameraController* camera = game::CameraController::Instance.Of(engine).Get()) {
     s << "camera at " << Text(camera->transform().position())
       << (camera->FollowsPlayer() ? ", following" : ", still") << "\n";
