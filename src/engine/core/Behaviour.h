@@ -41,12 +41,20 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  virtual void OnTriggerEnter2D(Collider2D& other) {}
-  virtual void OnTriggerStay2D(Collider2D& other) {}
-  virtual void OnTriggerExit2D(Collider2D& other) {}
-  virtual void OnTriggerEnter(Collider& other) {}
-  virtual void OnTriggerStay(Collider& other) {}
-  virtual void OnTriggerExit(Collider& other) {}
+  // The trigger callbacks. Those a behaviour does not override note it the first time they
+  // run, so the physics calls them no more (a crowd of triggers touching one another
+  // would call every behaviour of both objects every step); an override never calls them.
+  enum TriggerCall : unsigned char {
+    kEnter2D = 1, kStay2D = 2, kExit2D = 4, kEnter3D = 8, kStay3D = 16, kExit3D = 32
+  };
+  virtual void OnTriggerEnter2D(Collider2D& other) { unheard_ |= kEnter2D; }
+  virtual void OnTriggerStay2D(Collider2D& other) { unheard_ |= kStay2D; }
+  virtual void OnTriggerExit2D(Collider2D& other) { unheard_ |= kExit2D; }
+  virtual void OnTriggerEnter(Collider& other) { unheard_ |= kEnter3D; }
+  virtual void OnTriggerStay(Collider& other) { unheard_ |= kStay3D; }
+  virtual void OnTriggerExit(Collider& other) { unheard_ |= kExit3D; }
+  // Whether the trigger callback may do something: not yet known to be the empty default.
+  bool Hears(TriggerCall call) const { return !(unheard_ & call); }
 
   // Starts a routine bound to this behaviour; it runs at once until its first wait.
   // Starting one on an inactive object does nothing (and returns a zero id), as the
@@ -64,6 +72,7 @@ class Behaviour : public Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not run since
   bool startQueued_ = false;
   size_t callIndex_ = static_cast<size_t>(-1);  // slot in the scene's call list
+  unsigned char unheard_ = 0;  // TriggerCall bits of the default callbacks that ran
 };
 
 }  // namespace tr

@@ -25,10 +25,10 @@ Transform2D WorldPlacement(const Transform& t) {
 
 }  // namespace
 
-// Calls fn on every running behaviour of the object, as handles: a callback may
-// disable, deactivate or destroy anything.
+// Calls fn on every running behaviour of the object that may hear the call, as handles:
+// a callback may disable, deactivate or destroy anything.
 template <typename Fn>
-void PhysicsSystem2D::ForEachReceiver(GameObject& object, Fn fn) {
+void PhysicsSystem2D::ForEachReceiver(GameObject& object, Behaviour::TriggerCall call, Fn fn) {
   std::vector<Ref<Behaviour>>& stack = receivers_;
   const std::size_t base = stack.size();
   struct Pop {
@@ -36,7 +36,10 @@ void PhysicsSystem2D::ForEachReceiver(GameObject& object, Fn fn) {
     std::size_t base;
     ~Pop() { stack.resize(base); }
   } pop{stack, base};
-  for (Behaviour* b : object.GetComponents<Behaviour>()) stack.emplace_back(b);
+  for (const auto& c : object.components()) {
+    Behaviour* b = c->AsBehaviour();
+    if (b && !c->IsDestroying() && b->Hears(call)) stack.emplace_back(b);
+  }
   const std::size_t end = stack.size();
   for (std::size_t i = base; i < end; ++i) {
     Behaviour* b = stack[i].Get();
@@ -45,14 +48,14 @@ void PhysicsSystem2D::ForEachReceiver(GameObject& object, Fn fn) {
 }
 
 template <typename C, typename Call>
-void PhysicsSystem2D::Deliver(C* a, C* b, Call call) {
+void PhysicsSystem2D::Deliver(C* a, C* b, Behaviour::TriggerCall kind, Call call) {
   Ref<C> ra(a), rb(b);
   if (!ra || !rb) return;
-  ForEachReceiver(a->gameObject(), [&](Behaviour& receiver) {
+  ForEachReceiver(a->gameObject(), kind, [&](Behaviour& receiver) {
     if (rb) call(receiver, *rb.Get());
   });
   if (!ra || !rb) return;
-  ForEachReceiver(b->gameObject(), [&](Behaviour& receiver) {
+  ForEachReceiver(b->gameObject(), kind, [&](Behaviour& receiver) {
     if (ra) call(receiver, *ra.Get());
   });
 }
@@ -154,7 +157,7 @@ void PhysicsSystem2D::Remove(Collider2D& c, bool deliverExits) {
       for (const TriggerEvent2D& e : exits) {
         Collider2D* other = ColliderOf(e.a == gone ? e.b : e.a);
         if (!self || !other || EnterStillToCome(e)) continue;
-        Deliver(&c, other, [](Behaviour& r, Collider2D& o) { r.OnTriggerExit2D(o); });
+        Deliver(&c, other, Behaviour::kExit2D, [](Behaviour& r, Collider2D& o) { r.OnTriggerExit2D(o); });
       }
     }
   }
@@ -246,7 +249,7 @@ void PhysicsSystem2D::Remove(Collider& c, bool deliverExits) {
     if (deliverExits) {
       for (const TriggerEvent3D& e : exits) {
         Collider* other = ColliderOf3D(e.a == gone ? e.b : e.a);
-        if (other) Deliver(&c, other, [](Behaviour& r, Collider& o) { r.OnTriggerExit(o); });
+        if (other) Deliver(&c, other, Behaviour::kExit3D, [](Behaviour& r, Collider& o) { r.OnTriggerExit(o); });
       }
     }
   }
@@ -305,9 +308,9 @@ void PhysicsSystem2D::Dispatch(const std::vector<TriggerEvent2D>& events) {
     Collider2D* b = ColliderOf(e.b);
     if (!a || !b) continue;
     switch (e.kind) {
-      case TriggerEvent2D::Kind::Enter: Deliver(a, b, [](Behaviour& r, Collider2D& o) { r.OnTriggerEnter2D(o); }); break;
-      case TriggerEvent2D::Kind::Stay: Deliver(a, b, [](Behaviour& r, Collider2D& o) { r.OnTriggerStay2D(o); }); break;
-      case TriggerEvent2D::Kind::Exit: Deliver(a, b, [](Behaviour& r, Collider2D& o) { r.OnTriggerExit2D(o); }); break;
+      case TriggerEvent2D::Kind::Enter: Deliver(a, b, Behaviour::kEnter2D, [](Behaviour& r, Collider2D& o) { r.OnTriggerEnter2D(o); }); break;
+      case TriggerEvent2D::Kind::Stay: Deliver(a, b, Behaviour::kStay2D, [](Behaviour& r, Collider2D& o) { r.OnTriggerStay2D(o); }); break;
+      case TriggerEvent2D::Kind::Exit: Deliver(a, b, Behaviour::kExit2D, [](Behaviour& r, Collider2D& o) { r.OnTriggerExit2D(o); }); break;
     }
   }
   delivering_ = nullptr;
@@ -319,9 +322,9 @@ void PhysicsSystem2D::Dispatch(const std::vector<TriggerEvent3D>& events) {
     Collider* b = ColliderOf3D(e.b);
     if (!a || !b) continue;
     switch (e.kind) {
-      case TriggerEvent3D::Kind::Enter: Deliver(a, b, [](Behaviour& r, Collider& o) { r.OnTriggerEnter(o); }); break;
-      case TriggerEvent3D::Kind::Stay: Deliver(a, b, [](Behaviour& r, Collider& o) { r.OnTriggerStay(o); }); break;
-      case TriggerEvent3D::Kind::Exit: Deliver(a, b, [](Behaviour& r, Collider& o) { r.OnTriggerExit(o); }); break;
+      case TriggerEvent3D::Kind::Enter: Deliver(a, b, Behaviour::kEnter3D, [](Behaviour& r, Collider& o) { r.OnTriggerEnter(o); }); break;
+      case TriggerEvent3D::Kind::Stay: Deliver(a, b, Behaviour::kStay3D, [](Behaviour& r, Collider& o) { r.OnTriggerStay(o); }); break;
+      case TriggerEvent3D::Kind::Exit: Deliver(a, b, Behaviour::kExit3D, [](Behaviour& r, Collider& o) { r.OnTriggerExit(o); }); break;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/physics/CollisionMatrix.h"
@@ -58,9 +59,9 @@ class PhysicsSystem2D final : public SceneSystem {
 
  private:
   template <typename Fn>
-  void ForEachReceiver(GameObject& object, Fn fn);
+  void ForEachReceiver(GameObject& object, Behaviour::TriggerCall call, Fn fn);
   template <typename C, typename Call>
-  void Deliver(C* a, C* b, Call call);
+  void Deliver(C* a, C* b, Behaviour::TriggerCall kind, Call call);
   void ResetLayerPairs();
   void Dispatch(const std::vector<TriggerEvent2D>& events);
   void Dispatch(const std::vector<TriggerEvent3D>& events);

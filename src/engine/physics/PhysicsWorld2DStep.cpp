@@ -48,7 +48,11 @@ void PhysicsWorld2D::Impl::FindContacts(std::vector<TouchingPair2D>& out) {
           const ShapeRecord2D& other = m.shapes[ref.slot];
           const ShapeChild2D& oc = other.children[ref.child];
           if (!m.PairAllowed(rec, other) || !b2TestOverlap(child.aabb, oc.aabb)) return true;
-          if (b2TestOverlap(&child.Get(), 0, &oc.Get(), 0, rec.xf, other.xf))
+          // Two boxes not turned touch just when their bounds do: no GJK needed.
+          const bool overlap = child.fillsBounds && oc.fillsBounds
+                                   ? BoundsOverlap(child.aabb, oc.aabb)
+                                   : b2TestOverlap(&child.Get(), 0, &oc.Get(), 0, rec.xf, other.xf);
+          if (overlap)
             out.push_back(MakePair(m.IdOf(slot), rec.owner, m.IdOf(ref.slot), other.owner));
           return true;
         }

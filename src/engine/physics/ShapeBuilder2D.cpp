@@ -139,4 +139,23 @@ void BuildChildren(const PreparedGeometry2D& g, Vec2 scale, std::vector<ShapeChi
   }
 }
 
+bool FillsBounds(const ShapeChild2D& child, const b2Transform& xf) {
+  const auto* poly = std::get_if<b2PolygonShape>(&child.shape);
+  if (!poly || poly->m_count != 4 || poly->m_radius != 0) return false;
+  const b2AABB& box = child.aabb;
+  for (int i = 0; i < 4; ++i) {
+    const b2Vec2 p = b2Mul(xf, poly->m_vertices[i]);
+    if ((p.x != box.lowerBound.x && p.x != box.upperBound.x) || (p.y != box.lowerBound.y && p.y != box.upperBound.y))
+      return false;
+  }
+  return true;
+}
+
+bool BoundsOverlap(const b2AABB& a, const b2AABB& b) {
+  const float dx = std::max({0.f, a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x});
+  const float dy = std::max({0.f, a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y});
+  const float tolerance = 10.0f * b2_epsilon;
+  return dx * dx + dy * dy < tolerance * tolerance;
+}
+
 }  // namespace tr

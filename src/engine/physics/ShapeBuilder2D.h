@@ -18,6 +18,7 @@ struct ShapeChild2D {
   bool usable = false;  // false when the owner's scale squashes it to nothing
   int proxy = -1;       // broad-phase proxy while the shape is enabled and usable
   b2AABB aabb{};        // tight world bounds
+  bool fillsBounds = false;  // a polygon that is exactly its bounds (a box not turned)
 
   const b2Shape& Get() const {
     return std::visit([](const auto& s) -> const b2Shape& { return s; }, shape);
@@ -35,6 +36,12 @@ struct PreparedGeometry2D {
 
 // Throws std::invalid_argument with a message naming the fault.
 PreparedGeometry2D PrepareGeometry(const Geometry2D& geometry);
+
+// Whether a placed polygon child is exactly its bounds: each corner on the bounds' sides.
+bool FillsBounds(const ShapeChild2D& child, const b2Transform& xf);
+// The pair test of two shapes that fill their bounds: Box2D's overlap rule (closer than
+// 10 epsilon counts) computed from the bounds' gaps instead of by GJK.
+bool BoundsOverlap(const b2AABB& a, const b2AABB& b);
 
 // Child shapes at the given scale; as many children as the prepared geometry
 // has pieces (or edges), whatever the scale, so proxies can be kept by index.

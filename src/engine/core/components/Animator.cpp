@@ -181,7 +181,8 @@ void Animator::Update() {
   finished_ = !loop && shown >= frames.size();
   const size_t index = loop ? shown % frames.size() : std::min(shown, frames.size() - 1);
   if (frame_ != frames[index]) frame_ = frames[index];
-  if (auto* sprite = GetComponent<SpriteRenderer>(); sprite && sprite->sprite != frame_) sprite->sprite = frame_;
+  if (!sprite_) sprite_ = GetComponent<SpriteRenderer>();
+  if (SpriteRenderer* sprite = sprite_.Get(); sprite && sprite->sprite != frame_) sprite->sprite = frame_;
 }
 
 void Animator::LateUpdate() {

@@ -65,6 +65,7 @@ class Animator : public Behaviour {
   const Param* FindParam(const std::string& name, int kind) const;
   void EnsureParams() const;
   mutable std::vector<Param> params_;
+  Ref<SpriteRenderer> sprite_;  // the renderer it draws on, found once it exists
   mutable size_t declaredCount_ = static_cast<size_t>(-1);
   int clip_ = -1;
   int heldClip_ = -1;  // the clip a trigger started, until its frames have played once
