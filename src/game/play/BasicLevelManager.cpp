@@ -9,13 +9,13 @@
 #include "game/play/CameraController.h"
 #include "game/play/PlayLevelHooks.h"
 #include "kit/BasicCharacterBehavior.h"
-#include "kit/LevelHooks.h"
 
 namespace tr::game {
 
 BasicLevelManager::BasicLevelManager() : hooks_(std::make_unique<PlayLevelHooks>(*this)) {}
-// Also in the destructor: an engine shutting down deletes objects without their OnDestroy.
-BasicLevelManager::~BasicLevelManager() { UnregisterHooks(); }
+// The hooks unregister when they go: an engine shutting down deletes objects without
+// their OnDestroy.
+BasicLevelManager::~BasicLevelManager() = default;
 
 void BasicLevelManager::DeclareFields(FieldList<BasicLevelManager>& f) {
   TR_FIELD(f, LevelBounds);
@@ -29,25 +29,14 @@ void BasicLevelManager::Awake() {
       _player = player->GetComponent<kit::BasicCharacterBehavior>();
   }
   Instance = this;
-  Engine& engine = scene().engine();
-  engine.time.SetTargetFrameRate(60);
-  // A level always starts unpaused, whatever the previous scene left.
-  engine.time.SetTimeScale(1);
-  kit::LevelHooks::Register(engine, hooks_.get());
-  hooksOn_ = &engine;
+  hooks_->StartLevel();
 }
 
 void BasicLevelManager::Start() {
   if (CameraController* camera = CameraController::Instance.Get()) camera->KeepInside(LevelBounds);
 }
 
-void BasicLevelManager::OnDestroy() { UnregisterHooks(); }
-
-void BasicLevelManager::UnregisterHooks() {
-  if (!hooksOn_) return;
-  kit::LevelHooks::Unregister(*hooksOn_, hooks_.get());
-  hooksOn_ = nullptr;
-}
+void BasicLevelManager::OnDestroy() { hooks_->Unregister(); }
 
 void BasicLevelManager::KillPlayer() {
   if (killed_) return;

@@ -43,9 +43,7 @@ class BasicLevelManager : public Behaviour {
   bool PlayerKilled() const { return killed_; }
 
  private:
-  void UnregisterHooks();
   std::unique_ptr<PlayLevelHooks> hooks_;
-  Engine* hooksOn_ = nullptr;  // the engine the hooks are registered on
   bool killed_ = false;
 };
 

@@ -12,13 +12,13 @@
 #include "game/play/PlayLevelHooks.h"
 #include "kit/AudioManager.h"
 #include "kit/CharacterBehavior.h"
-#include "kit/LevelHooks.h"
 
 namespace tr::game {
 
 LevelManager::LevelManager() : hooks_(std::make_unique<PlayLevelHooks>(*this)) {}
-// Also in the destructor: an engine shutting down deletes objects without their OnDestroy.
-LevelManager::~LevelManager() { UnregisterHooks(); }
+// The hooks unregister when they go: an engine shutting down deletes objects without
+// their OnDestroy.
+LevelManager::~LevelManager() = default;
 
 void LevelManager::DeclareFields(FieldList<LevelManager>& f) {
   TR_FIELD(f, _player);
@@ -29,21 +29,10 @@ void LevelManager::Awake() {
   if (GameObject* player = scene().FindWithTag(GameNames::kPlayerTag))
     _player = player->GetComponent<kit::CharacterBehavior>();
   Instance = this;
-  Engine& engine = scene().engine();
-  engine.time.SetTargetFrameRate(60);
-  // A level always starts unpaused, whatever the previous scene left.
-  engine.time.SetTimeScale(1);
-  kit::LevelHooks::Register(engine, hooks_.get());
-  hooksOn_ = &engine;
+  hooks_->StartLevel();
 }
 
-void LevelManager::OnDestroy() { UnregisterHooks(); }
-
-void LevelManager::UnregisterHooks() {
-  if (!hooksOn_) return;
-  kit::LevelHooks::Unregister(*hooksOn_, hooks_.get());
-  hooksOn_ = nullptr;
-}
+void LevelManager::OnDestroy() { hooks_->Unregister(); }
 
 void LevelManager::KillPlayer() { StartRoutine(KillPlayerCo()); }
 

@@ -47,9 +47,7 @@ class LevelManager : public Behaviour {
 
  private:
   Routine KillPlayerCo();
-  void UnregisterHooks();
   std::unique_ptr<PlayLevelHooks> hooks_;
-  Engine* hooksOn_ = nullptr;  // the engine the hooks are registered on
 };
 
 }  // namespace tr::game

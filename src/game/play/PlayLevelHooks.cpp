@@ -1,5 +1,6 @@
 #include "game/play/PlayLevelHooks.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/GameManager.h"
@@ -15,6 +16,21 @@
 namespace tr::game {
 
 Engine& PlayLevelHooks::engine() const { return owner_.scene().engine(); }
+
+void PlayLevelHooks::StartLevel() {
+  Engine& on = engine();
+  on.time.SetTargetFrameRate(60);
+  on.time.SetTimeScale(1);
+  Unregister();
+  kit::LevelHooks::Register(on, this);
+  registeredOn_ = &on;
+}
+
+void PlayLevelHooks::Unregister() {
+  if (!registeredOn_) return;
+  kit::LevelHooks::Unregister(*registeredOn_, this);
+  registeredOn_ = nullptr;
+}
 
 void PlayLevelHooks::KillPlayer(kit::CharacterBehavior& character) {
   if (LevelManager* manager = LevelManager::Instance.Of(engine()).Get()) {

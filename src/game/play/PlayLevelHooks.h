@@ -18,6 +18,13 @@ namespace tr::game {
 class PlayLevelHooks final : public kit::LevelHooks {
  public:
   explicit PlayLevelHooks(const Component& owner) : owner_(owner) {}
+  ~PlayLevelHooks() override { Unregister(); }
+
+  // What a level's manager does at its creation: the level runs at 60 frames a second and
+  // unpaused, whatever the previous scene left, and these hooks answer the kit on the
+  // owner's engine until Unregister (or their end).
+  void StartLevel();
+  void Unregister();
 
   void KillPlayer(kit::CharacterBehavior& character) override;
   Vec3 FallPosition() const override;
@@ -35,6 +42,7 @@ class PlayLevelHooks final : public kit::LevelHooks {
  private:
   Engine& engine() const;
   const Component& owner_;
+  Engine* registeredOn_ = nullptr;
 };
 
 }  // namespace tr::game
