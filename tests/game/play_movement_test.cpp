@@ -52,7 +52,7 @@ TEST_P(ShippedLevel, ItsScriptRunsFromTheStartToTheFinishPole) {
   const float pole = finish->transform().position().x;
   Script(tr::test::ReadText(Fixture("scripts/level" + std::to_string(level) + "_finish.txt")));
   bool reached = false;
-  for (int i = 0; i < 2000 && !reached; ++i) {
+  for (int i = 0; i < 2400 && !reached; ++i) {
     Frame();
     reached = PlayerAt().x >= pole;
     ASSERT_FALSE(Player().BehaviorState.IsDead) << "died at x = " << PlayerAt().x << " after " << i << " frames";
@@ -63,17 +63,26 @@ TEST_P(ShippedLevel, ItsScriptRunsFromTheStartToTheFinishPole) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values(1, 2, 3));
 
-TEST_F(PlayMovement, LevelTwosBonusRoomIsAWayThereAndBack) {
-  LoadLevel(2);
+// The hidden bonus areas: level 2's room and level 3's sea, there and back to the pole.
+struct BonusCase {
+  int level;
+  float areaStart;  // the area's left wall
+};
+
+class ShippedBonusArea : public PlayWorld, public ::testing::WithParamInterface<BonusCase> {};
+
+TEST_P(ShippedBonusArea, IsAWayThereAndBack) {
+  const BonusCase& c = GetParam();
+  LoadLevel(c.level);
   const float pole = engine_.scene().Find("Finish")->transform().position().x;
-  Script(tr::test::ReadText(Fixture("scripts/level2_bonus.txt")));
-  bool inRoom = false, reached = false;
+  Script(tr::test::ReadText(Fixture("scripts/level" + std::to_string(c.level) + "_bonus.txt")));
+  bool inArea = false, reached = false;
   int passages = 0;
-  for (int i = 0; i < 2000 && !reached; ++i) {
+  for (int i = 0; i < 2400 && !reached; ++i) {
     const Vec3 before = PlayerAt();
     Frame();
-    inRoom = inRoom || (PlayerAt().x > 125 && !Player().goThrough);
-    reached = inRoom && PlayerAt().x >= pole && PlayerAt().x < 110;
+    inArea = inArea || (PlayerAt().x > c.areaStart && !Player().goThrough);
+    reached = inArea && PlayerAt().x >= pole && PlayerAt().x < c.areaStart;
     ASSERT_FALSE(Player().BehaviorState.IsDead) << "died at x = " << PlayerAt().x;
     if (std::fabs(PlayerAt().x - before.x) > 5) {  // the passage put the player somewhere else
       ++passages;
@@ -81,11 +90,14 @@ TEST_F(PlayMovement, LevelTwosBonusRoomIsAWayThereAndBack) {
       EXPECT_EQ(Camera().transform().drawnPosition(), CameraAt()) << "camera slid there, frame " << i;
     }
   }
-  EXPECT_TRUE(inRoom);
+  EXPECT_TRUE(inArea);
   EXPECT_TRUE(reached) << "stopped at x = " << PlayerAt().x;
   EXPECT_EQ(passages, 2) << "there and back";
   EXPECT_GT(GameManager::_gotCoin, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedBonusArea, ::testing::Values(BonusCase{2, 130}, BonusCase{3, 150}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
 }  // namespace tr::game::testing

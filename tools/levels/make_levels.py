@@ -15,8 +15,16 @@ Legend (see docs/level-design.md):
   C  checkpoint (feet)  F  finish pole (feet)    H  horizontal platform (top)
   V  vertical platform (top)                     E  hidden-area entrance (feet)
   X  hidden-area exit (feet)   f  landing point in the bonus area (feet)
-  s  return point in the level (feet)            k  sea fish
+  s  return point in the level (feet)
   ~  water surface (decor)     w  water (decor)  S  sign
+Blocks (each fills its cell):
+  ?  bonus block with a coin   M  with a mushroom   L  with a flower   *  with a star
+  b  breakable brick           d  stand-on block that crumbles
+  T  trampoline (feet)
+Enemies (feet on the bottom of the cell; flyers and hazards move about that point):
+  W worm    N snail    R crab    U turtle   h hedgehog   G frog     Z skeleton
+  K cactus  B bird     Y vbird   x spider   A saw        Q chain    I fireball
+  J ffish   O octopus  k sea fish
 """
 import os
 import sys
@@ -31,6 +39,10 @@ MAP_ROWS = 20
 T = 32
 
 SOLID = set("#=")
+BONUS = {"?": "coin", "M": "mush", "L": "flower", "*": "star"}
+ENEMIES = {"W": "worm", "N": "snail", "R": "crab", "U": "turtle", "h": "hedgehog", "G": "frog",
+           "Z": "skeleton", "K": "cactus", "B": "bird", "Y": "vbird", "x": "spider", "A": "saw",
+           "Q": "chain", "I": "fireball", "J": "ffish", "O": "octopus", "k": "sea_fish"}
 
 
 def gid(index):
@@ -201,7 +213,7 @@ def write(spec):
     traps = [[0] * lv.w for _ in range(lv.h)]
     decor = [[0] * lv.w for _ in range(lv.h)]
     occupied = set()
-    for ch in "PCFEXfsoHVk":
+    for ch in "PCFEXfsoHVTd?MLb*" + "".join(ENEMIES):
         occupied.update(lv.cells(ch))
     for r in range(lv.h):
         for c in range(lv.w):
@@ -266,7 +278,21 @@ def write(spec):
             hidden += point(kind, *feet(c, r), [("kind", kind)])
     if hidden:
         group("hidden_bonus_level", hidden)
-    cells_group("enemies", "k", cell, [("kind", "sea_fish")])
+    cells_group("trampoline", "T", feet)
+    cells_group("stand_destroy_blocks", "d", feet)
+    body = "".join(point("brick", *feet(c, r), [("1", "1")]) for c, r in lv.cells("b"))
+    if body:
+        group("destroyable_blocks", body)
+    body = ""
+    for c, r in sorted(cell for ch in BONUS for cell in lv.cells(ch)):
+        body += point("bonus", *feet(c, r), [("1", BONUS[lv.grid[r][c]])])
+    if body:
+        group("bonus_blocks", body)
+    body = ""
+    for c, r in sorted(cell for ch in ENEMIES for cell in lv.cells(ch)):
+        body += point(ENEMIES[lv.grid[r][c]], *feet(c, r), [("kind", ENEMIES[lv.grid[r][c]])])
+    if body:
+        group("enemies", body)
     cells_group("finish", "F", feet)
 
     tileset = spec["tileset"]
