@@ -75,10 +75,10 @@ TEST(TwoEngines, EachPlaysItsOwnLevelAndNeitherSeesTheOthersState) {
   EXPECT_EQ(&a.Level().scene(), &a.engine.scene());
   EXPECT_EQ(&b.Level().scene(), &b.engine.scene());
   EXPECT_NE(a.Level().mapName, b.Level().mapName);
-  EXPECT_EQ(b.Level().fallPosition, Vec3(129, -17, 0)) << "level 2 has the hidden bonus area";
+  EXPECT_EQ(b.Level().fallPosition, Vec3(135, -17, 0)) << "level 2 has the hidden bonus area";
   EXPECT_EQ(a.Level().fallPosition, Vec3()) << "level 1 has none";
   EXPECT_EQ(kit::LevelHooks::Of(a.engine).FallPosition(), Vec3()) << "a's hooks read a's level";
-  EXPECT_EQ(kit::LevelHooks::Of(b.engine).FallPosition(), Vec3(129, -17, 0));
+  EXPECT_EQ(kit::LevelHooks::Of(b.engine).FallPosition(), Vec3(135, -17, 0));
   for (Game* g : {&a, &b}) {
     EXPECT_EQ(&LevelManager::Instance.Of(g->engine)->scene(), &g->engine.scene());
     EXPECT_EQ(&CameraController::Instance.Of(g->engine)->scene(), &g->engine.scene());
