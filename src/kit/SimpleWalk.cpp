@@ -88,7 +88,7 @@ void SimpleWalk::OnDisable() {
 
 // No ground under the leading foot a little ahead of the box: the next steps would fall.
 bool SimpleWalk::LedgeAhead() const {
-  const ControllerBox box = KitPhysics::BoxOf(gameObject());
+  const ControllerBox box = KitPhysics::BoxOf(gameObject(), box_);
   if (!box.valid) return false;
   const float dir = _direction.x > 0 ? 1.f : -1.f;
   const Vec2 origin{box.center.x + dir * (box.half.x + LedgeLookAhead), box.center.y - box.half.y + 0.05f};

@@ -13,6 +13,7 @@
 
 namespace tr {
 class Animator;
+class BoxCollider2D;
 class SpriteRenderer;
 }
 
@@ -51,6 +52,7 @@ class SimpleWalk : public Behaviour {
   Ref<CharacterController2D> controller_;  // siblings found at creation
   Ref<SpriteRenderer> sprite_;
   Ref<Animator> animator_;  // only while it has a "Hop" parameter
+  mutable Ref<BoxCollider2D> box_;  // the body's box, found once
   float sat_ = 0;           // on the ground since the last landing (a hopper with a pause)
   float turnedAt_ = 0;      // x where it last turned round
   float facing_ = 0;        // the direction of the last frame

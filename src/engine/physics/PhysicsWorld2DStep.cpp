@@ -46,6 +46,9 @@ void PhysicsWorld2D::Impl::FindContacts(std::vector<TouchingPair2D>& out) {
           const ProxyRef ref = m.Ref(layer, proxy);
           if (ref.slot == slot) return true;
           const ShapeRecord2D& other = m.shapes[ref.slot];
+          // A changed partner in a lower slot finds this pair in its own search: each pair
+          // of moving shapes is tested once, not twice.
+          if (ref.slot < slot && other.dirty && other.alive && other.enabled) return true;
           const ShapeChild2D& oc = other.children[ref.child];
           if (!m.PairAllowed(rec, other) || !b2TestOverlap(child.aabb, oc.aabb)) return true;
           // Two boxes not turned touch just when their bounds do: no GJK needed.
