@@ -25,8 +25,10 @@ TmxMap::TmxMap(std::string_view mapText, GameObject& parent, const TmxMapOptions
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+  std::filesystem::path root;
   try {
     ResourceFolder resources(options_.projectRoot.empty() ? options_.resourceFolder : options_.projectRoot);
+    root = resources.Root();
     document_ = std::make_unique<TmxDocument>(ReadTmx(mapText, resources, options_.fileName, options_.resourceFolder));
   } catch (const TmxError& e) {
     errors_.push_back(e);
@@ -40,18 +42,21 @@ TmxMap::TmxMap(std::string_view mapText, GameObject& parent, const TmxMapOptions
   }
   readSeconds_ = since(start);
   const Clock::time_point meshes = Clock::now();
-  BuildTileLayers(parent);
+  BuildTileLayers(parent, root);
   tileMeshSeconds_ = since(meshes);
 }
 
 TmxMap::~TmxMap() = default;
 
-void TmxMap::BuildTileLayers(GameObject& parent) {
+void TmxMap::BuildTileLayers(GameObject& parent, const fs::path& root) {
   const TmxDocument& map = *document_;
   const Color material = options_.material;
   const int sortingOrder = options_.sortingOrder;
   std::error_code ec;
-  fs::path assets = fs::weakly_canonical(options_.assetFolder, ec);
+  // The reader resolved every image inside `root` (canonical, links followed); the renderer
+  // reads them there again, under the asset folder when that is the root.
+  const fs::path assets = fs::weakly_canonical(options_.assetFolder, ec);
+  const std::string textureRoot = root == assets ? std::string() : root.string();
   std::vector<FlatLayer> layers = FlattenLayers(map);
   for (size_t index = 0; index < layers.size(); ++index) {
     const FlatLayer& f = layers[index];
@@ -72,7 +77,8 @@ void TmxMap::BuildTileLayers(GameObject& parent) {
         MeshRenderer*& mesh = meshes[tile.image];
         if (!mesh) {
           mesh = &go.AddComponent<MeshRenderer>();
-          mesh->texture = tile.image->path.lexically_relative(assets).generic_string();
+          mesh->texture = tile.image->path.lexically_relative(root).generic_string();
+          mesh->textureRoot = textureRoot;
           mesh->sortingOrder = sortingOrder + static_cast<int>(index);
           mesh->color = Color{material.r, material.g, material.b, material.a * f.opacity};
         }

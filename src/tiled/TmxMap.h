@@ -31,7 +31,9 @@ struct TmxMapOptions {
   // Tileset, template and image files are read inside this folder only, never outside it
   // (a Tiled project's folder; empty: resourceFolder).
   std::filesystem::path projectRoot;
-  // Tile textures are handed to the renderer as paths inside this folder.
+  // The game's asset folder. Tile textures are handed to the renderer as paths inside the
+  // resource root (projectRoot, else resourceFolder); when that root is not this folder the
+  // meshes carry it as their texture root, so a map from outside draws its own images.
   std::filesystem::path assetFolder;
   std::string fileName = "map";  // names the map in errors
   Color material;                // tints every tile
@@ -76,7 +78,7 @@ class TmxMap {
  private:
   // The layer's outlines, or nothing (after the missing-layer warning) when it is missing.
   std::optional<std::vector<ObjectColliders>> LayerColliders(const std::string& layerName) const;
-  void BuildTileLayers(GameObject& parent);
+  void BuildTileLayers(GameObject& parent, const std::filesystem::path& root);
 
   std::unique_ptr<TmxDocument> document_;
   TmxMapOptions options_;

@@ -33,6 +33,32 @@ std::optional<fs::path> Resources::Resolve(const std::string& relativePath) cons
   return assets_ / fs::path(relativePath);
 }
 
+std::optional<fs::path> Resources::ResolveUnder(const fs::path& root, const std::string& relativePath) {
+  const std::string refused = "refused path \"" + relativePath + "\" under \"" + root.string() + "\": ";
+  if (!IsSafeRelativePath(relativePath)) {
+    Log::Error(refused + "only paths inside the map's resource folder are allowed");
+    return std::nullopt;
+  }
+  std::error_code ec;
+  const fs::path base = fs::canonical(root, ec);
+  if (ec) {
+    Log::Error(refused + "the resource folder does not exist");
+    return std::nullopt;
+  }
+  const fs::path real = fs::canonical(base / fs::path(relativePath), ec);
+  if (ec) {
+    Log::Error(refused + "no such file");
+    return std::nullopt;
+  }
+  // The parts were checked above, so only a symbolic link can lead out of the folder.
+  const fs::path rel = real.lexically_relative(base);
+  if (rel.empty() || *rel.begin() == "..") {
+    Log::Error(refused + "it leads outside the resource folder through a symbolic link");
+    return std::nullopt;
+  }
+  return real;
+}
+
 static std::optional<std::string> ReadWhole(const fs::path& p) {
   std::error_code ec;
   if (!fs::is_regular_file(p, ec)) return std::nullopt;

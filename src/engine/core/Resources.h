@@ -25,6 +25,12 @@ class Resources {
   // Reads a whole file inside the asset folder. Empty when refused or unreadable.
   std::optional<std::string> ReadFile(const std::string& relativePath) const;
 
+  // A file under `root` (the resource folder of a map given from outside) given a path
+  // relative to it: the path must pass IsSafeRelativePath and the file it names, symbolic
+  // links followed, must exist inside `root`. Empty (logged, with the reason) otherwise.
+  static std::optional<std::filesystem::path> ResolveUnder(const std::filesystem::path& root,
+                                                           const std::string& relativePath);
+
   // True for relative paths without ".." parts, root names or empty names.
   static bool IsSafeRelativePath(const std::string& path);
 

@@ -48,6 +48,22 @@ TextureInfo RenderSystem::Texture(Renderer& r, const std::string& path) {
   return info;
 }
 
+std::string RenderSystem::MeshTextureFile(const MeshRenderer& m) {
+  if (m.textureRoot.empty()) {
+    auto path = scene_->engine().resources().Resolve(m.texture);
+    return path ? path->string() : std::string();  // a refused path is logged by Resolve
+  }
+  std::string key = m.textureRoot;
+  key.push_back('\0');
+  key += m.texture;
+  auto it = underRoot_.find(key);
+  if (it == underRoot_.end()) {
+    auto path = Resources::ResolveUnder(m.textureRoot, m.texture);
+    it = underRoot_.emplace(std::move(key), path ? path->string() : std::string()).first;
+  }
+  return it->second;
+}
+
 void RenderSystem::Flush(Renderer& r) {
   if (!vertices_.empty()) {
     r.DrawGeometry(batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
@@ -104,9 +120,9 @@ void RenderSystem::DrawMesh(Renderer& r, const MeshRenderer& m, const Projection
   if (m.indices.empty()) return;
   TextureId texture;
   if (!m.texture.empty()) {
-    auto path = scene_->engine().resources().Resolve(m.texture);
-    if (!path) return;  // refused path, logged by Resolve
-    TextureInfo tex = Texture(r, path->string());
+    const std::string file = MeshTextureFile(m);
+    if (file.empty()) return;  // refused path, logged
+    TextureInfo tex = Texture(r, file);
     if (!tex.texture) return;
     texture = tex.texture;
   }

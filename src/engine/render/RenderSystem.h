@@ -45,6 +45,8 @@ class RenderSystem : public SceneSystem {
     Vec2 operator()(float x, float y) const { return origin + ex * x + ey * y; }
   };
   TextureInfo Texture(Renderer& r, const std::string& path);
+  // The file of a mesh's texture, or empty when its path is refused.
+  std::string MeshTextureFile(const MeshRenderer& m);
   void AddSprite(Renderer& r, const SpriteRenderer& s, const Projection& proj);
   void DrawMesh(Renderer& r, const MeshRenderer& m, const Projection& proj);
   void Flush(Renderer& r);
@@ -52,6 +54,9 @@ class RenderSystem : public SceneSystem {
   RenderStats stats_;
   float viewW_ = 0, viewH_ = 0;
   std::unordered_map<std::string, TextureInfo> textures_;  // failures cached too: logged once
+  // Files of meshes read under a map's own resource folder, by folder and path; empty when
+  // refused (logged once). The check follows links on disk, too slow for every frame.
+  std::unordered_map<std::string, std::string> underRoot_;
   std::unordered_set<uint64_t> badMeshesReported_;
   // The sprite batch being gathered.
   TextureId batchTexture_;

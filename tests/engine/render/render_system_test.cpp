@@ -139,6 +139,51 @@ TEST_F(RenderSystemTest, AMeshIsOneCallWithOnlyItsVisibleTriangles) {
   EXPECT_EQ(Draw().size(), 1u);
 }
 
+// A map from outside the asset folder has its tile images read under its own resource
+// folder: the mesh names it as its texture root. Nothing outside that folder is read, not
+// through "..", an absolute path or a symbolic link; and a root-less mesh keeps the asset
+// folder.
+TEST_F(RenderSystemTest, AMeshWithATextureRootReadsOnlyInsideThatFolder) {
+  test::TempFolder project{"render-project"};
+  project.Write("tilesets/ground.png", "not read by the recording renderer");
+  assets.Write("secret.png", "outside the project");
+  fs::create_directories(project / "linked");
+  fs::create_symlink(assets / "secret.png", project / "linked/secret.png");
+  fs::create_directory_symlink(assets.path(), project / "assets-link");
+  const std::string root = project.path().string();
+  const std::string inRoot = fs::canonical(project / "tilesets/ground.png").string();
+  const std::string inAssets = (assets / "tiles.png").string();
+  const struct {
+    std::string root, texture, loads;  // loads: the file handed to the renderer, empty for none
+  } cases[] = {
+      {root, "tilesets/ground.png", inRoot},
+      {root, "tilesets/missing.png", ""},
+      {root, "../" + assets.path().filename().string() + "/secret.png", ""},
+      {root, (assets / "secret.png").string(), ""},
+      {root, "linked/secret.png", ""},
+      {root, "assets-link/secret.png", ""},
+      {"", "tiles.png", inAssets},
+  };
+  GameObject& go = engine.scene().CreateObject("Tiles");
+  auto& m = go.AddComponent<MeshRenderer>();
+  m.vertices = {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}};
+  m.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  m.indices = {0, 1, 2, 0, 2, 3};
+  for (const auto& c : cases) {
+    m.textureRoot = c.root;
+    m.texture = c.texture;
+    r.loaded.clear();
+    auto& calls = Draw();
+    if (c.loads.empty()) {
+      EXPECT_TRUE(calls.empty()) << c.texture;
+      EXPECT_TRUE(r.loaded.empty()) << c.texture;
+    } else {
+      EXPECT_EQ(r.loaded, std::vector<std::string>{c.loads}) << c.texture;
+      ASSERT_EQ(calls.size(), 1u) << c.texture;
+    }
+  }
+}
+
 // Moves its object by `perStep` every physics step.
 class StepMover : public Behaviour {
  public:

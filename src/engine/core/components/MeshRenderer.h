@@ -11,7 +11,11 @@ namespace tr {
 
 class MeshRenderer : public Behaviour {
  public:
-  std::string texture;          // path inside the asset folder, empty: vertex colours only
+  std::string texture;          // path inside textureRoot, empty: vertex colours only
+  // The folder `texture` is read under: empty for the game's asset folder, else the resource
+  // folder of a map given from outside (its project's folder). Set only by the code that built
+  // the mesh, never from scene data, so a scene cannot widen what the renderer may read.
+  std::string textureRoot;
   std::vector<Vec3> vertices;   // local space, world units
   std::vector<Vec2> uv;         // per vertex, 0..1, v down from the image's top
   std::vector<Color> colors;    // per vertex; empty is all white
