@@ -51,13 +51,16 @@ TEST_P(ShippedLevel, ItsScriptRunsFromTheStartToTheFinishPole) {
   ASSERT_NE(finish, nullptr);
   const float pole = finish->transform().position().x;
   Script(tr::test::ReadText(Fixture("scripts/level" + std::to_string(level) + "_finish.txt")));
-  bool reached = false;
-  for (int i = 0; i < 2400 && !reached; ++i) {
+  bool reached = false, inCastle = false;
+  for (int i = 0; i < 2400 && !inCastle; ++i) {
     Frame();
-    reached = PlayerAt().x >= pole;
+    reached = reached || PlayerAt().x >= pole;
+    inCastle = reached && !Player().gameObject().activeInHierarchy();
     ASSERT_FALSE(Player().BehaviorState.IsDead) << "died at x = " << PlayerAt().x << " after " << i << " frames";
   }
   EXPECT_TRUE(reached) << "stopped at x = " << PlayerAt().x << ", the pole is at " << pole;
+  // Past the pole by way of the flag: a player thrown over the pole misses the castle.
+  EXPECT_TRUE(inCastle) << "the castle gate never took the player in; at x = " << PlayerAt().x;
   EXPECT_FALSE(log_.Contains(LogLevel::Error, "")) << "the level logged an error";
 }
 

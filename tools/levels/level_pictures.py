@@ -109,6 +109,7 @@ def level2():
     c.ground(51, 53, 15)
     c.ground(56, 64, 13)          # a high shelf
     c.coins(57, 60, 11)
+    c.put("B", 60, 10)            # a bird flies to and fro over the shelf
     c.put("Z", 63, 12)            # a skeleton throws bones from the shelf's end
     c.put("V", 70, 16)            # a platform in the second pit (65..74)
     c.coins(68, 72, 14)
@@ -122,7 +123,6 @@ def level2():
     for x in range(91, 94):
         c.put("d", x, 17)         # blocks that crumble under the player
     c.ground(94, 114)
-    c.put("B", 97, 13)            # a bird flies to and fro over the path
     c.put("A", 95, 16)            # a saw to jump
     c.put("F", 101, 16)
     c.ground(112, 114, 10)        # the end wall, behind the castle

@@ -134,8 +134,10 @@ class Tuner:
                 next_bad, _ = self.trouble(self.events + moves, free, still, goal)
                 if next_bad is None:
                     return FRAMES * 2
-                # A wait only counts for what it gains beyond its own length.
-                return next_bad - (still[-1][1] - at if still is not self.still and len(still) > len(self.still) else 0)
+                # A wait counts for what it gains beyond the stand it adds and the stuck time
+                # it delays, so waiting never merely postpones a wall.
+                waited = still[-1][1] - at + 46 if len(still) > len(self.still) else 0
+                return next_bad - waited
 
             with ThreadPoolExecutor(4) as pool:
                 scores = list(pool.map(score, tries))
