@@ -15,12 +15,14 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/play/BasicGiveDamageToPlayer.h"
 #include "game/play/BasicLevelManager.h"
 #include "game/play/BasicPlayerBounds.h"
 #include "game/play/CameraController.h"
 #include "game/play/Collide.h"
 #include "game/play/GameEnd.h"
 #include "game/play/GameOverTimer.h"
+#include "game/play/HealthBar.h"
 #include "game/progress/PrefKeys.h"
 #include "kit/BasicCharacterBehavior.h"
 #include "kit/CharacterController2D.h"
@@ -209,6 +211,43 @@ TEST_P(SceneLevelPit, ItsFirstPitLosesIt) {
   EXPECT_EQ(engine_.prefs().GetInt(IsFinishedKey(GetParam()), 0), 0);
 }
 
+// The health shown at the top left: full at the start; the player put on the level's first
+// enemy that does not kill at once is hurt, and the bar's fill shrinks to what is left; at
+// no health the fill is gone.
+class SceneLevelHealth : public ShippedSceneLevel {};
+
+TEST_P(SceneLevelHealth, AContactShortensTheBar) {
+  ASSERT_TRUE(LoadScene(Name()));
+  Frame();
+  kit::BasicCharacterBehavior& player = Player();
+  GameObject* shown = engine_.scene().Find("Canvas/Health");
+  ASSERT_NE(shown, nullptr);
+  auto* bar = shown->GetComponent<HealthBar>();
+  ASSERT_TRUE(bar && bar->fill && bar->character.Get() == &player);
+  ui::RectTransform& fill = *bar->fill.Get();
+  EXPECT_FLOAT_EQ(fill.anchorMax.x, 1.f);
+
+  BasicGiveDamageToPlayer* enemy = nullptr;
+  for (auto* d : engine_.scene().FindObjectsOfType<BasicGiveDamageToPlayer>())
+    if (!enemy && d->DamageToGive < player.Health) enemy = d;
+  ASSERT_NE(enemy, nullptr) << "no enemy";
+  const int damage = enemy->DamageToGive, most = player.Parameters().MaxHealth;
+  ASSERT_EQ(player.Health, most);
+  for (int i = 0; i < 10 && player.Health == most; ++i) {
+    player.GetComponent<kit::CharacterController2D>()->Teleport(enemy->transform().position());
+    Frame();
+  }
+  ASSERT_EQ(player.Health, most - damage) << "the contact did not hurt once";
+  Frame();
+  EXPECT_FLOAT_EQ(fill.anchorMax.x, static_cast<float>(most - damage) / static_cast<float>(most));
+  EXPECT_TRUE(fill.gameObject().activeSelf());
+
+  player.TakeDamage(player.Health, nullptr);
+  Frame();
+  EXPECT_FALSE(fill.gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SceneLevelHealth, ::testing::Values(0, 1, 2, 3, 4));
 INSTANTIATE_TEST_SUITE_P(Levels, SceneLevelDoor, ::testing::Values(0, 1, 2, 3, 4));
 INSTANTIATE_TEST_SUITE_P(Levels, SceneLevelPit, ::testing::Values(0, 1, 2, 3, 4));
 

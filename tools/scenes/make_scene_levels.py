@@ -3,8 +3,9 @@
 
 Each level is laid out below by a few calls (the ground with its pits and hills, platforms,
 what stands or flies where) that draw a picture of characters, one a tile (one world unit),
-twelve rows tall; the bottom row stands on y = 0 and the camera shows y = 0 to 11.25, so the
-ground (two rows) fills the foot of the view and a pit drops out of the picture. The script
+twelve rows tall; the bottom row stands on y = 0 and the camera shows y = -1 to 10.25, so the
+ground (two rows, and the deep ground below them) fills the foot of the view with three rows as
+in the map levels, at the same size on screen, and a pit drops out of the picture. The script
 turns a picture into a whole scene: the tiles of the level's theme as one mesh a layer, the
 terrain's boxes, the hazards and enemies, the player, the door, the camera with the theme's
 backgrounds, the level manager and its end object, and the mission text.
@@ -23,7 +24,8 @@ OUT = os.path.join(ROOT, "assets", "scenes")
 ROWS = 12
 VIEW_HALF_HEIGHT = 5.625  # the camera's orthographic size: 11.25 units tall, 20 wide
 VIEW_HALF_WIDTH = 10.0
-BOTTOM_KILL = -1.5        # the bounds' bottom edge: below it the player is out of sight
+VIEW_BOTTOM = -1.0        # the world y at the foot of the view: one row of deep ground shows
+BOTTOM_KILL = VIEW_BOTTOM - 1.5  # the bounds' bottom edge: below it the player is out of sight
 
 # Legend of the pictures.
 #   #  ground (the edges and corners are chosen by the neighbours)
@@ -429,11 +431,29 @@ def camera(p, theme, start_x):
         {"type": "Camera", "orthographic": True, "orthographicSize": VIEW_HALF_HEIGHT, "aspect": 1.7777778,
          "backgroundColor": sky},
         {"type": "CameraController", "CameraSpeed": 0.3},
-    ], backgrounds, position=(x, VIEW_HALF_HEIGHT, -10), tag="MainCamera")
+    ], backgrounds, position=(x, VIEW_BOTTOM + VIEW_HALF_HEIGHT, -10), tag="MainCamera")
+
+
+def health_bar():
+    # At the top left, where the map levels show their hearts: a heart and a dark pill whose
+    # red fill HealthBar shortens with every contact.
+    return obj("Health", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0.5],
+                           "anchoredPosition": [24, -46], "sizeDelta": [270, 48]},
+                          {"type": "HealthBar", "character": "#player", "fill": "Canvas/Health/Bar/Fill"}], [
+        obj("Heart", [rect((24, 0), (48, 48), anchor=(0, 0.5)), {"type": "Image", "sprite": "ui:heart_full",
+                                                                 "raycastTarget": False}]),
+        obj("Bar", [{"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                     "anchoredPosition": [60, 0], "sizeDelta": [210, 34]},
+                    {"type": "Image", "sprite": "ui:bar_dark", "raycastTarget": False}], [
+            obj("Fill", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-14, -14]},
+                         {"type": "Image", "color": "#e8434f", "raycastTarget": False}]),
+        ]),
+    ])
 
 
 def canvas(n, level):
     return obj("Canvas", [{"type": "Canvas"}, {"type": "TextTimer", "timeLeft": 3, "Missiontext": "Canvas/Mission"}], [
+        health_bar(),
         obj("Mission", [rect((0, 250), (1200, 70)),
                         {"type": "Text", "text": MISSION.format(n=n, name=level["name"]), "fontSize": 44,
                          "color": "#ffffff", "outline": True}]),

@@ -11,6 +11,7 @@
 #include "game/play/Flower.h"
 #include "game/play/GiveDamageToPlayer.h"
 #include "game/play/Health.h"
+#include "game/play/HealthBar.h"
 #include "game/play/InputManager.h"
 #include "game/play/PlayerBounds.h"
 
@@ -32,6 +33,7 @@ void RegisterPlayComponents() {
   // The scene levels.
   TR_REGISTER_COMPONENT(r, BasicLevelManager);
   TR_REGISTER_COMPONENT(r, BasicPlayerBounds);
+  TR_REGISTER_COMPONENT(r, HealthBar);
 }
 
 }  // namespace tr::game
