@@ -45,12 +45,13 @@ std::vector<ButtonPlace> ActiveButtons(const Scene& scene, int viewWidth, int vi
   return out;
 }
 
-nlohmann::ordered_json ActiveButtonsJson(const Scene& scene, int viewWidth, int viewHeight) {
+nlohmann::ordered_json ActiveButtonsJson(const Scene& scene, int viewWidth, int viewHeight, Vec2 viewCorner) {
   nlohmann::ordered_json out = nlohmann::ordered_json::array();
   for (const ButtonPlace& b : ActiveButtons(scene, viewWidth, viewHeight)) {
     // Whole pixels by the edges, so that neighbouring buttons neither overlap nor gap.
-    const long x0 = std::lround(b.rect.x), y0 = std::lround(b.rect.y);
-    const long x1 = std::lround(b.rect.x + b.rect.w), y1 = std::lround(b.rect.y + b.rect.h);
+    const float x = b.rect.x + viewCorner.x, y = b.rect.y + viewCorner.y;
+    const long x0 = std::lround(x), y0 = std::lround(y);
+    const long x1 = std::lround(x + b.rect.w), y1 = std::lround(y + b.rect.h);
     out.push_back({{"path", b.path}, {"rect", {x0, y0, x1 - x0, y1 - y0}}, {"interactable", b.interactable}});
   }
   return out;

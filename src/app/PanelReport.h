@@ -29,6 +29,8 @@ struct ButtonPlace {
 std::vector<ButtonPlace> ActiveButtons(const Scene& scene, int viewWidth, int viewHeight);
 
 // The reports' "buttons": [{"path", "rect": [x, y, w, h] in whole pixels, "interactable"}].
-nlohmann::ordered_json ActiveButtonsJson(const Scene& scene, int viewWidth, int viewHeight);
+// `viewCorner` is where the view's top-left corner stands in the picture (the bar's width or
+// height when the picture is not 16:9), so the rects are pixels of the whole picture.
+nlohmann::ordered_json ActiveButtonsJson(const Scene& scene, int viewWidth, int viewHeight, Vec2 viewCorner = {});
 
 }  // namespace tr::app

@@ -1,5 +1,7 @@
 #include "app/PlayReport.h"
 
+#include "app/frontend/Letterbox.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -99,7 +101,9 @@ TraceFrame TraceNow(Engine& engine, long long frame) {
   return t;
 }
 
-std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<TraceFrame>* trace) {
+std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<TraceFrame>* trace,
+                           const frontend::ViewRect* view) {
+  const frontend::ViewRect place = view ? *view : frontend::ViewRect{0, 0, engine.renderer().Width(), engine.renderer().Height()};
   ordered_json j;
   j["scene"] = engine.scene().name();
   j["frames"] = framesRun;
@@ -107,7 +111,9 @@ std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<Trac
   j["time"] = engine.time.timeAsDouble();
   j["timeScale"] = engine.time.timeScale();
   j["panels"] = ActivePanels(engine.scene());
-  j["buttons"] = ActiveButtonsJson(engine.scene(), engine.renderer().Width(), engine.renderer().Height());
+  j["view"] = {place.x, place.y, place.w, place.h};
+  j["buttons"] = ActiveButtonsJson(engine.scene(), place.w, place.h,
+                                   {static_cast<float>(place.x), static_cast<float>(place.y)});
   if (game::UIManager* hud = game::GameManager::UIManager_.Of(engine).Get()) j["timer"] = hud->currentTimer;
   else j["timer"] = nullptr;
   if (kit::CharacterBehavior* p = FindPlayer(engine)) {

@@ -10,6 +10,9 @@
 namespace tr {
 class Engine;
 }
+namespace tr::frontend {
+struct ViewRect;
+}
 
 namespace tr::app {
 
@@ -24,7 +27,10 @@ struct TraceFrame {
 
 TraceFrame TraceNow(Engine& engine, long long frame);
 
-std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<TraceFrame>* trace);
+// `view`: where the engine's view stands in the picture of the run's size (the 16:9 view
+// between bars for another shape); without it, the whole renderer.
+std::string PlayReportJson(Engine& engine, int framesRun, const std::vector<TraceFrame>* trace,
+                           const frontend::ViewRect* view = nullptr);
 std::string PlayReportText(Engine& engine, int framesRun, const std::vector<TraceFrame>* trace);
 
 }  // namespace tr::app

@@ -7,6 +7,7 @@
 #include "app/PlayReport.h"
 #include "app/PlaySetup.h"
 #include "app/StartState.h"
+#include "app/frontend/Letterbox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSettings.h"
 #include "engine/core/Runner.h"
@@ -33,8 +34,11 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
     std::cerr << "tilerun simulate: --size '" << o.size << "' is not WIDTHxHEIGHT with sides of 16 to 8192 pixels\n";
     return 2;
   }
-  // The view the scene lays out its interface in: the report's button places are in its pixels.
-  NullRenderer view(w, h);
+  // The scene lays its interface out in the 16:9 view a window or a screenshot of this size
+  // draws (between bars for another shape); the report's button places are pixels of the
+  // whole picture, as a screenshot of that size shows them.
+  const frontend::ViewRect place = frontend::Letterbox(w, h);
+  NullRenderer view(place.w, place.h);
   const EngineSettings settings = HeadlessSettings(g);
   if (settings.assetFolder.empty()) {
     std::cerr << "tilerun simulate: no asset folder found; give one with --assets DIR\n";
@@ -63,13 +67,13 @@ int RunSimulate(const SimulateOptions& o, const GlobalOptions& g) {
   Runner runner(engine);
   std::vector<TraceFrame> trace;
   for (int frame = 0; frame < o.frames; ++frame) {
-    setup.ApplyFrame(frame, input, w, h);
+    setup.ApplyFrame(frame, input, place.w, place.h);
     input.BeginFrame();
     runner.Frame(1.0 / o.fps);
     if (o.trace) trace.push_back(TraceNow(engine, frame));
   }
   const std::vector<TraceFrame>* t = o.trace ? &trace : nullptr;
-  std::cout << (o.json || g.json ? PlayReportJson(engine, o.frames, t) + "\n" : PlayReportText(engine, o.frames, t));
+  std::cout << (o.json || g.json ? PlayReportJson(engine, o.frames, t, &place) + "\n" : PlayReportText(engine, o.frames, t));
   return 0;
 }
 

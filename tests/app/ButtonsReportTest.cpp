@@ -33,12 +33,15 @@ class ButtonsReportTest : public ::testing::Test {
   tr::LogCapture log_;
   tr::test::TempFolder dir_{"buttons-report"};
 
-  // A script that taps the middle of `rect` (view pixels of a W x H run): scripts are in
-  // 1280 x 720 pixels, scaled to the run's view.
-  std::string TapScript(const json& rect, int w, int h) {
-    const double x = (rect[0].get<double>() + rect[2].get<double>() / 2) * 1280 / w;
-    const double y = (rect[1].get<double>() + rect[3].get<double>() / 2) * 720 / h;
-    const std::string path = (dir_ / "tap.txt").string();
+  // A script that taps the middle of `rect` (pixels of the run's picture): scripts are in
+  // 1280 x 720 pixels, scaled to the report's `view` (the 16:9 view, between bars when the
+  // picture has another shape).
+  std::string TapScript(const json& rect, const json& view, const std::string& name = "tap.txt") {
+    const double x = (rect[0].get<double>() + rect[2].get<double>() / 2 - view[0].get<double>()) * 1280 /
+                     view[2].get<double>();
+    const double y = (rect[1].get<double>() + rect[3].get<double>() / 2 - view[1].get<double>()) * 720 /
+                     view[3].get<double>();
+    const std::string path = (dir_ / name).string();
     std::ofstream(path) << "2 pointer down " << x << " " << y << "\n3 pointer up\n";
     return path;
   }
@@ -47,18 +50,22 @@ class ButtonsReportTest : public ::testing::Test {
 TEST_F(ButtonsReportTest, TheHomeScreensButtonsAreListedWhereTheyAreDrawnAndATapThereClicks) {
   struct Case {
     std::string size;
-    int w, h;
+    std::vector<int> view;  // the 16:9 view in the picture
     std::vector<int> playRect;
   };
-  // Play is 168 units square, its middle 46 units below the view's middle.
-  for (const Case& c : {Case{"1280x720", 1280, 720, {556, 322, 168, 168}},
-                        Case{"1920x1080", 1920, 1080, {834, 483, 252, 252}}}) {
+  // Play is 168 units square, its middle 46 units below the view's middle. Another shape
+  // than 16:9 lays out in the view between the bars, as the window and a screenshot draw it.
+  for (const Case& c : {Case{"1280x720", {0, 0, 1280, 720}, {556, 322, 168, 168}},
+                        Case{"1920x1080", {0, 0, 1920, 1080}, {834, 483, 252, 252}},
+                        Case{"2400x1080", {240, 0, 1920, 1080}, {1074, 483, 252, 252}},
+                        Case{"1440x1080", {0, 135, 1440, 810}, {626, 497, 189, 189}}}) {
     SCOPED_TRACE(c.size);
     CliResult r = Tilerun({"simulate", "--scene", "Home", "--frames", "1", "--size", c.size, "--json"});
     ASSERT_EQ(r.code, 0) << r.err;
     const json report = json::parse(r.out);
     const json* play = FindButton(report, "HomeCanvas/Play");
     ASSERT_NE(play, nullptr) << report["buttons"];
+    EXPECT_EQ(report["view"].get<std::vector<int>>(), c.view);
     EXPECT_EQ((*play)["rect"].get<std::vector<int>>(), c.playRect);
     EXPECT_TRUE((*play)["interactable"].get<bool>());
     for (const json& b : report["buttons"]) {
@@ -67,7 +74,7 @@ TEST_F(ButtonsReportTest, TheHomeScreensButtonsAreListedWhereTheyAreDrawnAndATap
     }
 
     CliResult tapped = Tilerun({"simulate", "--scene", "Home", "--frames", "5", "--size", c.size, "--json", "--input",
-                            TapScript((*play)["rect"], c.w, c.h)});
+                            TapScript((*play)["rect"], report["view"])});
     ASSERT_EQ(tapped.code, 0) << tapped.err;
     const json after = json::parse(tapped.out);
     EXPECT_EQ(after["panels"], json::array({"HomeCanvas/LevelPanel"}));
@@ -79,15 +86,24 @@ TEST_F(ButtonsReportTest, TheHomeScreensButtonsAreListedWhereTheyAreDrawnAndATap
 }
 
 // A screenshot of another shape than 16:9 draws the view between bars; a scripted tap
-// lands where that view draws the button: the menu's SHOP opens the shop at each size.
+// lands where that view draws the button: the menu's SHOP opens the shop at each size,
+// tapped at a fixed script place and at the place simulate reports at that size.
 TEST_F(ButtonsReportTest, AScreenshotsTapsLandInItsViewBetweenTheBars) {
   const std::string tap = (dir_ / "shop.txt").string();
   std::ofstream(tap) << "2 pointer down 970 470\n3 pointer up\n";  // SHOP, 1280 x 720 pixels
   for (const char* size : {"1280x720", "2400x1080", "1280x1024"}) {
-    CliResult r = Tilerun({"screenshot", "--scene", "MyHome", "--input", tap, "--frames", "8", "--size", size,
-                           "--json", "--out", (dir_ / "shot.png").string()});
-    ASSERT_EQ(r.code, 0) << size << ": " << r.err;
-    EXPECT_EQ(json::parse(r.out)["scene"], "Shop") << size;
+    SCOPED_TRACE(size);
+    CliResult report = Tilerun({"simulate", "--scene", "MyHome", "--frames", "1", "--size", size, "--json"});
+    ASSERT_EQ(report.code, 0) << report.err;
+    const json j = json::parse(report.out);
+    const json* shop = FindButton(j, "MenuCanvas/Shop");
+    ASSERT_NE(shop, nullptr) << j["buttons"];
+    for (const std::string& script : {tap, TapScript((*shop)["rect"], j["view"], "shop_by_report.txt")}) {
+      CliResult r = Tilerun({"screenshot", "--scene", "MyHome", "--input", script, "--frames", "8", "--size", size,
+                             "--json", "--out", (dir_ / "shot.png").string()});
+      ASSERT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(json::parse(r.out)["scene"], "Shop") << script;
+    }
   }
 }
 
