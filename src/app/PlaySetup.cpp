@@ -64,7 +64,10 @@ bool PlaySetup::Prepare(Engine& engine, const PlaySource& source, std::string& e
         engine, game::LevelLoad::ExternalMap{text.str(), path.parent_path(), path.filename().string(),
                                              tiled::FindProjectRoot(path, source.root)});
     externalMapOn_ = &engine;
+    // A map without a level number plays as level 1 (the first level, as check-map builds
+    // it), unless the start state says which level the player is at.
     if (levelOfMap) engine.prefs().SetInt(game::PrefKeys::CurrentLevel, source.level);
+    else if (!engine.prefs().HasKey(game::PrefKeys::CurrentLevel)) engine.prefs().SetInt(game::PrefKeys::CurrentLevel, 1);
     scene_ = kLevelScene;
   } else if (source.level >= 0) {
     engine.prefs().SetInt(game::PrefKeys::CurrentLevel, source.level);

@@ -115,3 +115,33 @@ TEST_F(SimulateCommandTest, AStartStateWithCoinsGetsTheContinueOffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A map played without a level number plays as the first level (its start card says
+// "LEVEL 1 READY!!!", not level 0); a level number given, or the start state's, holds.
+TEST_F(SimulateCommandTest, AMapWithoutALevelNumberPlaysAsLevelOne) {
+  tr::test::TempFolder dir("map-level");
+  const std::string atFour = (dir / "four.db").string();
+  {
+    tr::SqlitePrefStore s(atFour);
+    s.SetInt("CurrentLevel", 4);
+    ASSERT_TRUE(s.Flush());
+  }
+  const std::string map = tr::test::Fixture("maps/continue_offer.tmx").string();
+  struct Case {
+    std::vector<std::string> extra;
+    int level;
+  };
+  for (const Case& c : {Case{{}, 1}, Case{{"--level", "3"}, 3}, Case{{"--prefs", atFour}, 4},
+                        Case{{"--prefs", atFour, "--level", "0"}, 0}}) {
+    std::vector<std::string> argv = {"--assets", tr::test::SourceAssets().string(), "simulate", "--map", map,
+                                     "--frames", "1", "--json"};
+    argv.insert(argv.end(), c.extra.begin(), c.extra.end());
+    CliResult r = tr::app::test::RunTilerun(argv);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["progress"]["CurrentLevel"], c.level) << c.extra.size();
+  }
+}
+
+}  // namespace
