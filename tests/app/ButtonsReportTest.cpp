@@ -117,3 +117,29 @@ TEST_F(ButtonsReportTest, TheHeadlessReportListsThemToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level HUD's small buttons take taps in a box about 9 mm wide on a 6-inch phone at
+// 2400 x 1080 (104 canvas units), larger than their picture: the pause button's picture
+// is 64 units, its middle 54 units from the right and 46 from the top.
+TEST_F(ButtonsReportTest, TheLevelsPauseButtonTakesTapsAroundItsPicture) {
+  struct Case {
+    double dx, dy;  // from the button's middle, canvas units (script pixels)
+    bool pauses;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{-48, 48, true}, Case{-50, 0, true}, Case{0, 50, true},
+                        Case{-60, 0, false}, Case{0, 60, false}}) {
+    SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+    const std::string path = (dir_ / "pause.txt").string();
+    std::ofstream(path) << "2 pointer down " << 1280 - 54 + c.dx << " " << 46 + c.dy << "\n3 pointer up\n";
+    CliResult r = Tilerun({"simulate", "--level", "1", "--frames", "5", "--size", "2400x1080", "--json", "--input", path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const json j = json::parse(r.out);
+    bool paused = false;
+    for (const json& p : j["panels"]) paused = paused || p.get<std::string>().find("PausePanel") != std::string::npos;
+    EXPECT_EQ(paused, c.pauses) << j["panels"];
+  }
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UISystem.h"
 #include "game/BackKey.h"
 #include "game/progress/PrefKeys.h"
 #include "support/game/HudScene.h"
@@ -225,6 +227,47 @@ TEST_F(HudTest, EveryHudButtonIsBoundToAnOperation) {
     ASSERT_NE(b->target.Get(), nullptr) << b->gameObject().name;
     EXPECT_TRUE(b->target->transform().IsChildOf(hud.transform())) << b->gameObject().name;
   }
+}
+
+}  // namespace
+}  // namespace tr::game::testing
+
+namespace tr::game::testing {
+namespace {
+
+// On a 6-inch phone at 2400 x 1080 a canvas unit is about 1/11.5 mm: every button of the
+// level's HUD, on the bar and in each panel, answers a finger at least 7 mm across (81
+// units) around its middle, however small its picture (the pause button's is 64 units).
+TEST_F(HudTest, EveryButtonTakesTapsAtLeastSevenMillimetresAcrossOnAPhone) {
+  ASSERT_TRUE(LoadHud());
+  Frames(1);
+  GameObject& hud = Hud().gameObject();
+  std::vector<GameObject*> panels{nullptr};  // the bar alone first
+  for (Transform* child : hud.transform().children())
+    if (child->gameObject().name.size() > 5 && child->gameObject().name.ends_with("Panel"))
+      panels.push_back(&child->gameObject());
+  ASSERT_GE(panels.size(), 5u);
+  const ui::UISystem& taps = engine_.scene().System<ui::UISystem>();
+  constexpr int w = 1920, h = 1080;  // the 16:9 view a 2400 x 1080 screen shows between bars
+  int checked = 0;
+  for (GameObject* open : panels) {
+    for (GameObject* p : panels)
+      if (p) p->SetActive(p == open);
+    if (open)
+      if (Transform* reward = open->transform().Find("Prize/Double")) reward->gameObject().SetActive(true);
+    for (const ui::UIElement& e : ui::LayOutUI(engine_.scene(), w, h)) {
+      ui::Button* b = e.object->GetComponent<ui::Button>();
+      if (!b || !b->isActiveAndEnabled()) continue;
+      const Vec2 mid{e.rect.x + e.rect.w / 2, e.rect.y + e.rect.h / 2};
+      const float r = 40 * e.scale;
+      for (Vec2 d : {Vec2{0, 0}, Vec2{-r, 0}, Vec2{r, 0}, Vec2{0, -r}, Vec2{0, r}}) {
+        if (mid.y + d.y < 0) continue;  // above the view's top edge
+        EXPECT_EQ(taps.ButtonAt(mid + d, w, h), b) << e.object->Path() << " at " << d.x << ", " << d.y;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 12) << "the bar's and the panels' buttons";
 }
 
 }  // namespace
