@@ -336,7 +336,7 @@ def title_picture():
 
 
 def end_win():
-    """Daylight again: Tilo jumps for joy under a shower of coins."""
+    """Daylight again: Tilo jumps for joy, fist up, under a shower of coins."""
     img = vgradient(W, H, [(0, (90, 180, 240)), (1, (250, 236, 180))], bands=10)
     d = ImageDraw.Draw(img)
     cx, cy = 640, 820
@@ -350,17 +350,33 @@ def end_win():
     d = ImageDraw.Draw(img)
     grass_tufts(d, 132, 610, 715, (110, 190, 110), 50)
     coin = sprite("items:coin_0", 3)
+    # The Win screen lays its title (about x 380-900, y 40-135) and its ribbon (x 245-1035,
+    # y 150-220) over the top of the picture: coins and stars keep clear of both, and of Tilo.
+    def clear(x, y, h):
+        over_words = 215 < x < 1065 and y - h < 235
+        over_tilo = abs(x - 640) < 180 and y > 230
+        return not over_words and not over_tilo
+    stars = ((150, 100), (1130, 110), (330, 330), (950, 360))
     r = np.random.default_rng(133)
-    placed = []
-    while len(placed) < 12:
-        x, y = int(r.integers(80, W - 80)), int(r.integers(90, 520))
-        if (abs(x - 640) < 170 and y > 200) or any((x - px) ** 2 + (y - py) ** 2 < 130 ** 2 for px, py in placed):
+    placed = list(stars)
+    for _ in range(20000):
+        if len(placed) == len(stars) + 12:
+            break
+        x, y = int(r.integers(80, W - 80)), int(r.integers(110, 520))
+        if not clear(x, y, coin.height) or any((x - px) ** 2 + (y - py) ** 2 < 115 ** 2 for px, py in placed):
             continue
         placed.append((x, y))
         put(img, coin, x, y)
-    for x, y in ((250, 220), (1030, 190), (180, 470), (1110, 470)):
-        put(img, gen_ui.star_icon(True, 64), x, y)
-    put(img, sprite("player:c00_big_jump", 6), 640, 580)
+    else:
+        raise SystemExit("end_win: no room for twelve coins")
+    star = gen_ui.star_icon(True, 64)
+    for x, y in stars:
+        put(img, star, x, y)
+    # Tilo in the air with a fist up and his face to us; his shadow on the grass below.
+    hero = sprite("player:c00_big_fall", 6)
+    d = ImageDraw.Draw(img)
+    d.ellipse((640 - 70, 598, 640 + 70, 618), fill=rgba(shade((90, 170, 100), 0.7)))
+    put(img, hero, 640, 560)
     return img
 
 
