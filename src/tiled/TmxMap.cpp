@@ -20,9 +20,6 @@ namespace tr::tiled {
 
 namespace fs = std::filesystem;
 
-// How far inside a tile its picture is sampled, in texels (see BuildTileLayers).
-constexpr float kEdgeInset = 0.05f;
-
 TmxMap::TmxMap(std::string_view mapText, GameObject& parent, const TmxMapOptions& options)
     : options_(options), parent_(&parent) {
   using Clock = std::chrono::steady_clock;
@@ -103,11 +100,6 @@ void TmxMap::BuildTileLayers(GameObject& parent, const fs::path& root) {
           mesh->vertices.push_back({world.x, world.y, 0});
           float su = fh ? dw - c.x : c.x, sv = fv ? dh - c.y : c.y;
           float sx = fd ? sv : su, sy = fd ? su : sv;
-          // A twentieth of a texel inside the tile's own picture: at a tile's edge the
-          // rasterizer may land exactly on the border and draw the sheet's neighbouring tile
-          // as a thin line (seen at 2400 x 1080). The map's own rasterizer samples exactly.
-          sx += sx > 0 ? -kEdgeInset : kEdgeInset;
-          sy += sy > 0 ? -kEdgeInset : kEdgeInset;
           mesh->uv.push_back({(sx0 + sx) / iw, (sy0 + sy) / ih});
         }
         for (int k : {0, 1, 2, 0, 2, 3}) mesh->indices.push_back(base + k);
