@@ -66,13 +66,11 @@ TEST_P(ShippedLevel, ItsScriptRunsFromTheStartToTheFinishPole) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values(1, 2, 3));
 
-// The hidden bonus area (level 2's room), there and back to the pole.
+// The hidden bonus areas: level 2's room and level 3's sea, there and back to the pole.
 struct BonusCase {
   int level;
   float areaStart;  // the area's left wall
 };
-// Level 3's sea has no script through it yet: its swim past the chain on the way back is
-// not found by the tuner.
 
 class ShippedBonusArea : public PlayWorld, public ::testing::WithParamInterface<BonusCase> {};
 
@@ -101,7 +99,7 @@ TEST_P(ShippedBonusArea, IsAWayThereAndBack) {
   EXPECT_GT(GameManager::_gotCoin, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedBonusArea, ::testing::Values(BonusCase{2, 130}),
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedBonusArea, ::testing::Values(BonusCase{2, 130}, BonusCase{3, 150}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

@@ -35,7 +35,7 @@ PLANS = {
                 ("stop", 182.8, 20), ("down", 0, 150), ("go", 0, 0)],
 }
 FRAMES = 2400
-TRIES = [("jump", 30), ("jump", 14), ("jump", 6), ("wait", 40)]
+TRIES = [("jump", 30), ("jump", 14), ("jump", 6), ("wait", 40), ("wait", 90)]
 
 
 class Tuner:
