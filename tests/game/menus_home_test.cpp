@@ -6,6 +6,7 @@
 #include "engine/core/components/AudioSource.h"
 #include "engine/core/headless/SilentAudioDevice.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UILayout.h"
 #include "game/BackKey.h"
 #include "game/menus/HomeManager.h"
 #include "game/menus/MoreGame.h"
@@ -92,6 +93,32 @@ TEST_F(HomeTest, BackKeyClosesTheLevelPanelThenGoesBackToTheMenu) {
   Frame();
   EXPECT_EQ(engine_.scene().name(), "MyHome");
   EXPECT_FALSE(HandleBackKey(engine_)) << "the menu lets the window quit";
+}
+
+// The open level panel shows one close button: the panel's own covers the home screen's
+// (same place, same size), so the corner's X closes the panel and does not quit.
+TEST_F(HomeTest, TheLevelPanelsCloseButtonCoversTheHomeScreensOwn) {
+  Frame();
+  Tap(640, 406);  // the play button
+  ASSERT_NE(Find("HomeCanvas/LevelPanel"), nullptr);
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+    Rect close, quit;
+    for (const ui::UIElement& e : ui::LayOutUI(engine_.scene(), w, h)) {
+      if (e.object->Path() == "HomeCanvas/LevelPanel/Frame/Close") close = e.rect;
+      if (e.object->Path() == "HomeCanvas/Quit") quit = e.rect;
+    }
+    EXPECT_GT(close.w, 0) << w;
+    EXPECT_NEAR(close.x, quit.x, 0.01f) << w;
+    EXPECT_NEAR(close.y, quit.y, 0.01f) << w;
+    EXPECT_NEAR(close.w, quit.w, 0.01f) << w;
+    EXPECT_NEAR(close.h, quit.h, 0.01f) << w;
+  }
+  Tap(1216, 64);  // the corner's X
+  EXPECT_EQ(Find("HomeCanvas/LevelPanel"), nullptr) << "the panel closed";
+  EXPECT_EQ(System().quitRequests, 0);
+  EXPECT_EQ(engine_.scene().name(), "Home");
+  Tap(1216, 64);  // with the panel closed, the home screen's own
+  EXPECT_EQ(System().quitRequests, 1);
 }
 
 TEST_F(HomeTest, TappingALockedLevelStaysHome) {

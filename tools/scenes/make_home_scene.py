@@ -96,7 +96,10 @@ def level_panel():
         label("Title", "SELECT LEVEL", (0, 270), (600, 60), 44),
         obj("Grid", [rect((0, 0), (700, 420))], buttons),
         obj("PageText", [rect((0, -273), (200, 34)), text("1/1", 26, INK, outline=False)], oid="pageText"),
-        obj("Close", [rect((440, 300), (88, 88)), image("ui:btn_close"), button("#home", "HomeManager", "BackToHome")]),
+        # Over the home screen's own close button (its corner, 64 units in, less the frame's
+        # 12 units down), so the open panel shows one close button where the player knows it.
+        obj("Close", [rect((640 - 64, 360 - 64 + 12), (88, 88)), image("ui:btn_close"),
+                      button("#home", "HomeManager", "BackToHome")]),
     ])
     return obj("LevelPanel", [
         rect(stretch=True),
