@@ -142,4 +142,30 @@ TEST_F(ButtonsReportTest, TheLevelsPauseButtonTakesTapsAroundItsPicture) {
   }
 }
 
+// The story's NEXT bar is 68 units tall; a finger up to 45 units over or under its middle
+// (about 4 mm on a 6-inch phone at 2400 x 1080), or just past its ends, still leads on.
+TEST_F(ButtonsReportTest, TheStorysNextTakesTapsAroundItsBar) {
+  CliResult report = Tilerun({"simulate", "--scene", "Story1", "--frames", "1", "--size", "2400x1080", "--json"});
+  ASSERT_EQ(report.code, 0) << report.err;
+  const json j = json::parse(report.out);
+  const json* next = FindButton(j, "StoryCanvas/Next");
+  ASSERT_NE(next, nullptr) << j["buttons"];
+  const std::vector<double> r = (*next)["rect"].get<std::vector<double>>(), v = j["view"].get<std::vector<double>>();
+  const double mx = (r[0] + r[2] / 2 - v[0]) * 1280 / v[2], my = (r[1] + r[3] / 2 - v[1]) * 720 / v[3];
+  struct Case {
+    double dx, dy;
+    const char* scene;
+  };
+  for (const Case& c : {Case{0, 45, "Story2"}, Case{0, -45, "Story2"}, Case{125, 0, "Story2"},
+                        Case{-125, 0, "Story2"}, Case{0, -60, "Story1"}}) {
+    SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+    const std::string path = (dir_ / "next.txt").string();
+    std::ofstream(path) << "2 pointer down " << mx + c.dx << " " << my + c.dy << "\n3 pointer up\n";
+    CliResult r2 = Tilerun({"simulate", "--scene", "Story1", "--frames", "6", "--size", "2400x1080", "--json",
+                            "--input", path});
+    ASSERT_EQ(r2.code, 0) << r2.err;
+    EXPECT_EQ(json::parse(r2.out)["scene"], c.scene);
+  }
+}
+
 }  // namespace

@@ -119,8 +119,11 @@ def story(n, sprite, title, lines, next_scene, caption):
             obj("Title", [rect((0, -56), (900, 72), anchor=(0.5, 1)), text(title, 48)]),
             obj("Band", [rect((0, band_h / 2), (1280, band_h), anchor=(0.5, 0)), image("", SHADE, raycast=False)],
                 rows),
+            # The bar is 68 units tall (about 6 mm on a phone); a finger anywhere 104 units
+            # (9 mm) around it leads on.
             obj("Next", [rect((-150, band_h / 2), (240, 68), anchor=(1, 0)), image("ui:bar_green"), step],
-                [obj("Caption", [rect(stretch=True), text(caption, 28)])]),
+                [obj("Caption", [rect(stretch=True), text(caption, 28)]),
+                 obj("Touch", [rect((0, 0), (260, 104)), image("", "#00000000")])]),
             obj("Page", [rect((70, -44), (120, 40), anchor=(0, 1)), text("%d / 2" % n, 28)]),
         ]),
     ]}
