@@ -65,6 +65,7 @@ void CharacterBehavior::SetHurtLayersIgnored(bool ignored) {
 void CharacterBehavior::RespawnAt(Vec3 position) {
   IsFacingRight = true;
   BehaviorState.IsDead = false;
+  BehaviorState.LevelFinished = false;
   BehaviorState.CanMoveFreely = true;
   KitPhysics::SetCollidersEnabled(gameObject(), true);
   if (controller_) {
@@ -170,7 +171,7 @@ Routine CharacterBehavior::FlickerCo(float seconds, float interval, Color other)
 // --- Damage ------------------------------------------------------------------------------
 
 void CharacterBehavior::TakeDamage(int damage, GameObject* instigator) {
-  if (BehaviorState.IsDead) return;
+  if (BehaviorState.IsDead || BehaviorState.LevelFinished) return;
   if (HurtEffect) Instantiate(HurtEffect, transform().position());
   SetHurtLayersIgnored(true);
   if (hurtRoutine_) StopRoutine(hurtRoutine_);

@@ -17,6 +17,7 @@ struct CharacterBehaviorState {
   bool LookingUp = false;
   bool Diving = false;  // inside a physics volume
   bool Firing = false;
+  bool LevelFinished = false;  // past the finish pole: nothing hurts the character any more
   bool Dashing = false;
   bool WallClinging = false;
   bool Jetpacking = false;

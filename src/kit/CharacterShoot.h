@@ -15,7 +15,9 @@ class CharacterShoot : public Behaviour {
  public:
   TemplateRef Projectile = "PlayerProjectile";
   float FireRate = 0.3f;              // seconds between shots while the button is held
-  Vec2 ProjectileOffset{0.5f, 0.9f};  // from the feet, for a character facing right
+  // From the feet, for a character facing right: low enough that a shot from a player on
+  // the ground meets the walkers (0.7 tall) ahead of it.
+  Vec2 ProjectileOffset{0.5f, 0.45f};
   float _fireTimer = 0;
 
   static void DeclareFields(FieldList<CharacterShoot>& f);

@@ -101,6 +101,38 @@ TEST_F(Shell, StompsPutItToSleepThenKickIt) {
   EXPECT_EQ(Player().Health, 100);
 }
 
+// A kicked shell flies off: a player walking after it falls clearly behind. One sliding
+// back at the player can still be jumped: a press when it is 3 units away clears it.
+TEST_F(Shell, AKickedShellFliesOffAndCanBeJumpedWhenItComesBack) {
+  for (const std::string kind : {"snail", "turtle"}) {
+    Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) + Group("enemies", Obj(10 * 32, kFloorY, {{"k", kind}}))));
+    snail = engine_.scene().FindObjectOfType<Snail>();
+    ASSERT_NE(snail, nullptr) << kind;
+    walk = snail->gameObject().GetComponent<kit::SimpleWalk>();
+    Frames(20);
+    Sleep();
+    Hold(Axis::Horizontal, 1);
+    for (int i = 0; i < 120 && snail->currentState != STATE::DASHING; ++i) Frame();
+    ASSERT_EQ(snail->currentState, STATE::DASHING) << kind << ": walked into, it is kicked";
+    const float gap = ShellX() - PlayerAt().x;
+    Frames(60);
+    EXPECT_GT(ShellX() - PlayerAt().x - gap, 4) << kind << ": a second of walking after it";
+    Hold(Axis::Horizontal, 0);
+    // Sent back at the player standing 8 units off.
+    Frames(30);
+    walk->_direction.x = -1;
+    snail->transform().Teleport(PlayerAt() + Vec3{8, 0, 0});
+    for (int i = 0; i < 60 && ShellX() - PlayerAt().x > 3; ++i) Frame();
+    ASSERT_LE(ShellX() - PlayerAt().x, 3) << kind << ": it comes back";
+    Press(Button::Jump, true);
+    for (int i = 0; i < 90; ++i) Frame();
+    Press(Button::Jump, false);
+    EXPECT_LT(ShellX(), PlayerAt().x - 3) << kind << ": it went by underneath";
+    EXPECT_EQ(Player().Health, 100) << kind;
+    EXPECT_EQ(Player().currentState, CharacterBehavior::STATE::NORMAL);
+  }
+}
+
 // Which way a kick sends it: right when the shell stands at or right of the player.
 TEST_F(Shell, AKickSendsItAwayFromThePlayer) {
   struct Case {

@@ -8,6 +8,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/core/components/Animator.h"
+#include "engine/core/components/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/Beetle.h"
@@ -169,6 +170,39 @@ TEST_F(Stomp, TheTrampolineLaunchesToTheSameHeightHoweverFastTheFall) {
   }
   ASSERT_TRUE(launched);
   EXPECT_NEAR(top - launchedAt, trampoline.JumpPlatformBoost, 0.35f);
+}
+
+// The shipped trampoline's throw keeps the player in the picture: from a jump off the
+// floor onto it, the button held or not, small or grown, the head stays under the view's top edge
+// at the top of the arc (the camera never moves up).
+TEST_F(Stomp, TheTrampolinesThrowStaysInTheView) {
+  for (const bool grown : {false, true}) {
+    for (const bool held : {false, true}) {
+      LoadOne(Group("trampoline", Obj(6 * 32, kFloorY)));
+      GameObject& t = engine_.scene().FindObjectOfType<TrampOline>()->gameObject();
+      if (grown) Player().GetMushroom();
+      Frames(70);
+      const float viewTop = CameraAt().y + Camera().gameObject().GetComponent<tr::Camera>()->orthographicSize;
+      const float height = grown ? Player().GrownSize.y : Player().SmallSize.y;
+      // Falling onto it from the top of a full jump off the floor (2.93 up), the jump
+      // button still held or let go.
+      Controller().SetForce({});
+      Controller().Teleport({t.transform().position().x, -17 + 2.93f, 0});
+      Press(Button::Jump, held);
+      float top = -100;
+      bool thrown = false;
+      for (int i = 0; i < 180; ++i) {
+        Frame();
+        thrown = thrown || Controller().Speed().y > 11;
+        top = std::max(top, PlayerAt().y + height);
+      }
+      Press(Button::Jump, false);
+      const char* what = grown ? (held ? "grown, held" : "grown") : (held ? "small, held" : "small");
+      ASSERT_TRUE(thrown) << what;
+      EXPECT_LE(top, viewTop) << what << ": the head left the picture";
+      EXPECT_GT(top - height, -11.f) << what << ": high enough for a ledge six tiles up";
+    }
+  }
 }
 
 // Kill1 counts the quota down in the store ("KillLeft", the template's `kill` until one is

@@ -325,6 +325,60 @@ TEST_F(Damage, TheFlowersFireballsHurtAnEnemy) {
   EXPECT_EQ(health.CurrentHealth, health.InitialHealth - 1);
 }
 
+// A fireball from a grown player standing on the ground flies low enough to meet the
+// walkers ahead, the lowest (the worm, 0.7 tall) too: one shot kills a worm.
+TEST_F(Damage, AFireballShotFromTheGroundHitsTheWalkersAhead) {
+  for (const std::string kind : {"worm", "frog", "crab", "hedgehog"}) {
+    Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) + Group("enemies", Obj(9 * 32, kFloorY, {{"k", kind}}))));
+    auto* walker = engine_.scene().FindObjectOfType<GiveDamageToPlayer>();
+    ASSERT_NE(walker, nullptr) << kind;
+    Walk(walker->gameObject(), 0);
+    Health& health = *walker->gameObject().GetComponent<Health>();
+    Player().GetFlower();
+    Frames(70);
+    ASSERT_TRUE(Controller().State().IsGrounded()) << kind;
+    Press(Button::Fire, true);
+    Frame();
+    Press(Button::Fire, false);
+    for (int i = 0; i < 60 && health.CurrentHealth == health.InitialHealth; ++i) Frame();
+    EXPECT_EQ(health.CurrentHealth, health.InitialHealth - 1) << kind << " was not hit";
+    if (kind != "worm") continue;
+    EXPECT_TRUE(walker->gameObject().GetComponent<Animator>()->GetBool("Die")) << "the worm dies";
+  }
+}
+
+// Past the finish pole the level is won: a walker following the player to the castle gate
+// hurts it no more, neither a small player nor a grown one, and never kills it.
+TEST_F(Damage, PastThePoleNoEnemyHurtsThePlayer) {
+  const std::string hedgehog = Group("enemies", Obj(2 * 32, kFloorY, {{"k", "hedgehog"}}));
+  for (const bool grown : {false, true}) {
+    Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) + Group("finish", Obj(6 * 32, kFloorY)) + hedgehog));
+    auto* walker = engine_.scene().FindObjectOfType<GiveDamageToPlayer>();
+    ASSERT_NE(walker, nullptr);
+    Walk(walker->gameObject(), 0);
+    if (grown) Player().GetMushroom();
+    Frames(70);
+    const auto form = Player().currentState;
+    Hold(Axis::Horizontal, 1);
+    for (int i = 0; i < 120 && !Player().BehaviorState.LevelFinished; ++i) Frame();
+    Hold(Axis::Horizontal, 0);
+    ASSERT_TRUE(Player().BehaviorState.LevelFinished) << "the pole passed";
+    Frames(20);
+    ASSERT_TRUE(Player().gameObject().activeInHierarchy()) << "short of the gate, at x = " << PlayerAt().x;
+    for (int touch = 0; touch < 12; ++touch) Touch(walker->gameObject());
+    EXPECT_EQ(Player().Health, 100) << (grown ? "grown" : "small");
+    EXPECT_EQ(Player().currentState, form) << "a grown player keeps its form";
+    EXPECT_FALSE(Player().BehaviorState.IsDead);
+  }
+  // Without the pole the same touch hurts.
+  Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) + hedgehog));
+  auto* walker = engine_.scene().FindObjectOfType<GiveDamageToPlayer>();
+  Walk(walker->gameObject(), 0);
+  Frames(30);
+  Touch(walker->gameObject());
+  EXPECT_LT(Player().Health, 100);
+}
+
 // A trap built from the map lets the player in, and kills it there.
 TEST_F(Damage, ThePlayerWalkingIntoATrapDies) {
   Load(FloorMap(Group("player", Point(3 * 32, kFloorY)) +

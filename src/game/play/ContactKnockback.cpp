@@ -19,6 +19,9 @@ Vec2 ContactKnockback(Vec2 relative) {
 }
 
 void HurtByContact(kit::CharacterBehavior& player, Vec2 enemyReversedVelocity, int damage, GameObject& enemy) {
+  // A player past the pole has won: a walker following it to the gate neither shrinks it
+  // nor throws it back.
+  if (player.BehaviorState.LevelFinished) return;
   if (player.currentState != kit::CharacterBehavior::STATE::NORMAL) {
     player.RevertToNormal();
     return;

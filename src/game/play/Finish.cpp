@@ -15,7 +15,9 @@ namespace tr::game {
 void Finish::DeclareFields(FieldList<Finish>& f) { TR_FIELD(f, flagObj); }
 
 void Finish::OnTriggerEnter2D(Collider2D& other) {
-  if (!other.gameObject().GetComponent<kit::CharacterBehavior>()) return;  // enemies, shots
+  auto* character = other.gameObject().GetComponent<kit::CharacterBehavior>();
+  if (!character) return;  // enemies, shots
+  character->BehaviorState.LevelFinished = true;
   if (CameraController* camera = CameraController::Instance.Get()) camera->SetFollowsPlayer(false);
   GameObject* flag = flagObj.Get();
   if (!flag) return;
