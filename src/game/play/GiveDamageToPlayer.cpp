@@ -57,10 +57,14 @@ bool GiveDamageToPlayer::FlipOver(GameObject& body) {
 }
 
 void GiveDamageToPlayer::Die() {
-  FlipOver(gameObject());
+  const bool flipped = FlipOver(gameObject());
   if (_simpleWalk) _simpleWalk->SetEnabled(false);
   if (!SetBoolIfDeclared(_animator.Get(), "Die", true)) {
     gameObject().SetActive(false);
+  } else if (!flipped) {
+    // A body that dies in place (a bird, a fish) stays to show its death and sinks away:
+    // its contact dies with it, or it would hurt the player it sinks through.
+    if (auto* collider = GetComponent<Collider2D>()) collider->SetEnabled(false);
   }
   if (auto* fall = GetComponent<kit::FallDown>()) fall->_isFalled = true;
   if (kit::AudioManager* sounds = kit::AudioManager::Instance.Get()) sounds->PlayCharacterKill();

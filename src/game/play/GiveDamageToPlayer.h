@@ -8,7 +8,7 @@
 // shell: a body with a character controller turns upside down, stops standing on
 // anything, hops and falls through the level; the walker stops; a "Die" animation plays
 // where the animator declares one, else the enemy is switched off at once; a FallDown
-// sinks it away.
+// sinks it away. A dying enemy hurts no one: the body that stays has its collider off.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
