@@ -35,8 +35,11 @@ void GiveDamageToPlayer::FixedUpdate() {
 }
 
 void GiveDamageToPlayer::OnTriggerEnter2D(Collider2D& other) {
+  // The tag first: enemies touch one another and the ground far more often than the
+  // player, and the tag costs no search of the other's components.
+  if (other.gameObject().tag != GameNames::kPlayerTag) return;
   auto* player = other.gameObject().GetComponent<kit::CharacterBehavior>();
-  if (!player || other.gameObject().tag != GameNames::kPlayerTag) return;
+  if (!player) return;
   if (player->hasShield) {
     Die();
     return;
