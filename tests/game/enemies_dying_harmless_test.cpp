@@ -123,5 +123,20 @@ TEST_F(DyingHarmless, NoDeathLeavesABodyThatHurtsThePlayer) {
   }
 }
 
+// A spider's thread goes with it, whichever way it died: it would hang in the air above
+// the falling body.
+TEST_F(DyingHarmless, ADeadSpiderLeavesNoThreadBehind) {
+  for (Death death : {Death::Shots, Death::Bump}) {
+    const std::string what = std::string("spider by ") + kDeathNames[static_cast<int>(death)];
+    GameObject& e = Place("spider", death);
+    Transform* net = e.transform().Find("Net");
+    ASSERT_NE(net, nullptr) << what;
+    ASSERT_TRUE(net->gameObject().activeInHierarchy()) << what;
+    Kill(e, death);
+    ASSERT_TRUE(Dying(e)) << what;
+    EXPECT_FALSE(net->gameObject().activeSelf()) << what;
+  }
+}
+
 }  // namespace
 }  // namespace tr::game::testing

@@ -68,6 +68,8 @@ void GiveDamageToPlayer::Die() {
     // A body that dies in place (a bird, a fish) stays to show its death and sinks away:
     // its contact dies with it, or it would hurt the player it sinks through.
     if (auto* collider = GetComponent<Collider2D>()) collider->SetEnabled(false);
+    // A spider's thread would hang on in the air above the falling body.
+    if (Transform* net = transform().Find("Net")) net->gameObject().SetActive(false);
   }
   if (auto* fall = GetComponent<kit::FallDown>()) fall->_isFalled = true;
   if (kit::AudioManager* sounds = kit::AudioManager::Instance.Get()) sounds->PlayCharacterKill();
