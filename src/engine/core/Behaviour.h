@@ -66,6 +66,9 @@ class Behaviour : public Component {
  private:
   friend class Scene;
   friend class GameObject;
+  // Right after the behaviour joined its object, before any Awake (inside a build too): for
+  // the few kinds the scene must know from their first moment, such as its cameras.
+  virtual void OnAttached() {}
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -113,6 +113,7 @@ void Scene::OnAttached(Component& c) {
   if (!b) return;
   b->callIndex_ = behaviours_.size();
   behaviours_.push_back(b);
+  b->OnAttached();
   GameObject& go = c.gameObject();
   if (IsBuilding(go) || !go.activeInHierarchy()) return;
   Ref<Behaviour> keep(b);

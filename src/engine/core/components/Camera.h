@@ -28,7 +28,12 @@ class Camera : public Behaviour {
 
   // The main camera: the first active, enabled Camera on an object tagged "MainCamera",
   // else the first active, enabled Camera of the running scene. Null when there is none.
+  // The scene keeps a list of its cameras, so the answer costs nothing when one camera is
+  // in view (the usual case); only two or more live cameras need the scene order.
   static Camera* Main();
+
+ private:
+  void OnAttached() override;
 };
 
 }  // namespace tr
