@@ -133,6 +133,27 @@ INSTANTIATE_TEST_SUITE_P(Loops, AnimatorClip,
                                            ClipCase{"Once", false, "fx:b", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The frame list is read as the designer wrote it: spaces around names and empty items
+// do not count, and a clip whose text changes while it plays shows the new frames.
+TEST_F(ServicesTest, AnimatorReadsItsFrameListAsWritten) {
+  GameObject& go = scene().CreateObject("Anim");
+  auto& sprite = go.AddComponent<SpriteRenderer>();
+  Animator& a = go.AddComponent<Animator>();
+  a.clipWhen = {""};
+  a.clipFrames = {"  fx:a ,, fx:long_frame_name_b,"};
+  a.clipFps = {10};
+  runner.Frame();
+  EXPECT_EQ(sprite.sprite, "fx:a");
+  runner.RunFrames(9);  // 0.15 s: the second frame
+  EXPECT_EQ(sprite.sprite, "fx:long_frame_name_b");
+  EXPECT_EQ(a.currentFrame(), "fx:long_frame_name_b");
+  runner.RunFrames(6);  // 0.25 s: round to the first again
+  EXPECT_EQ(sprite.sprite, "fx:a");
+  a.clipFrames = {"fx:c"};
+  runner.Frame();
+  EXPECT_EQ(sprite.sprite, "fx:c");
+}
+
 // Sets a trigger in its frame step, after the animator's own (it is added later).
 class LateTrigger : public Behaviour {
  public:

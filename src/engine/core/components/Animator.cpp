@@ -17,19 +17,23 @@ const char* KindName(int k) {
   static const char* names[] = {"bool", "trigger", "int", "float"};
   return names[k];
 }
-// The frame names between the commas, without the spaces around them; empty ones dropped.
-std::vector<std::string> SplitFrames(const std::string& s) {
-  std::vector<std::string> out;
-  const std::string_view all(s);
+// Where the frame names lie between the commas, without the spaces around them; empty
+// ones dropped.
+template <class Span>
+void SplitFrames(std::string_view all, std::vector<Span>& out) {
+  out.clear();
+  out.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ',')) + 1);
   for (size_t start = 0; start <= all.size();) {
     size_t comma = all.find(',', start);
     if (comma == std::string_view::npos) comma = all.size();
     std::string_view item = all.substr(start, comma - start);
     const size_t b = item.find_first_not_of(' ');
-    if (b != std::string_view::npos) out.emplace_back(item.substr(b, item.find_last_not_of(' ') - b + 1));
+    if (b != std::string_view::npos) {
+      const size_t e = item.find_last_not_of(' ');
+      out.push_back({static_cast<uint32_t>(start + b), static_cast<uint32_t>(e - b + 1)});
+    }
     start = comma + 1;
   }
-  return out;
 }
 }  // namespace
 
@@ -65,7 +69,7 @@ void Animator::EnsureParams() const {
   declaredCount_ = declared;
 }
 
-const Animator::Param* Animator::FindParam(const std::string& name, int kind) const {
+const Animator::Param* Animator::FindParam(std::string_view name, int kind) const {
   EnsureParams();
   for (const Param& p : params_)
     if (p.name == name && p.kind == kind) return &p;
@@ -126,10 +130,15 @@ float Animator::GetFloat(const std::string& name) const {
 
 const std::string& Animator::currentFrame() const { return frame_; }
 
+bool Animator::BoolHolds(std::string_view name) const {
+  const Param* p = FindParam(name, kBool);
+  return p && p->value != 0;
+}
+
 void Animator::Update() {
   if (clipWhen.empty()) return;
   EnsureParams();
-  auto triggered = [this](const std::string& name) {
+  auto triggered = [this](std::string_view name) {
     const Param* p = static_cast<const Animator*>(this)->FindParam(name, kTrigger);
     return p && (p->value != 0 || p->pending);
   };
@@ -138,8 +147,8 @@ void Animator::Update() {
   for (size_t i = 0; i < clipWhen.size() && chosen < 0; ++i) {
     const std::string& w = clipWhen[i];
     if (w.empty()) chosen = static_cast<int>(i);
-    else if (w[0] == '!') chosen = !GetBool(w.substr(1)) ? static_cast<int>(i) : -1;
-    else if (GetBool(w)) chosen = static_cast<int>(i);
+    else if (w[0] == '!') chosen = !BoolHolds(std::string_view(w).substr(1)) ? static_cast<int>(i) : -1;
+    else if (BoolHolds(w)) chosen = static_cast<int>(i);
     else if (triggered(w)) {
       chosen = static_cast<int>(i);
       byTrigger = true;
@@ -172,15 +181,16 @@ void Animator::Update() {
   if (clip_ < 0 || static_cast<size_t>(clip_) >= clipFrames.size()) return;
   if (clipFrames[clip_] != framesText_) {
     framesText_ = clipFrames[clip_];
-    frames_ = SplitFrames(framesText_);
+    SplitFrames(framesText_, frames_);
   }
-  const std::vector<std::string>& frames = frames_;
+  const std::vector<FrameSpan>& frames = frames_;
   if (frames.empty()) return;
   const float fps = fpsOf(clip_);
   const size_t shown = static_cast<size_t>(clipTime_ * fps);
   finished_ = !loop && shown >= frames.size();
   const size_t index = loop ? shown % frames.size() : std::min(shown, frames.size() - 1);
-  if (frame_ != frames[index]) frame_ = frames[index];
+  const std::string_view name = std::string_view(framesText_).substr(frames[index].start, frames[index].size);
+  if (frame_ != name) frame_.assign(name);
   if (!sprite_) sprite_ = GetComponent<SpriteRenderer>();
   if (SpriteRenderer* sprite = sprite_.Get(); sprite && sprite->sprite != frame_) sprite->sprite = frame_;
 }

@@ -12,7 +12,9 @@
 // frames through once, though the trigger lasts a frame; only a clip before it in the
 // list cuts in. A trigger set after the animator's step in a frame starts its clip in the
 // next frame, so the order of the components does not matter.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -62,7 +64,8 @@ class Animator : public Behaviour {
     bool pending = false;  // a trigger set after that step, for the next one
   };
   Param* FindParam(const std::string& name, int kind);
-  const Param* FindParam(const std::string& name, int kind) const;
+  const Param* FindParam(std::string_view name, int kind) const;
+  bool BoolHolds(std::string_view name) const;
   void EnsureParams() const;
   mutable std::vector<Param> params_;
   Ref<SpriteRenderer> sprite_;  // the renderer it draws on, found once it exists
@@ -73,9 +76,14 @@ class Animator : public Behaviour {
   std::string frame_;
   bool finished_ = false;
   // The playing clip's frames as split from its text, kept while the text stays the same:
-  // every animated object reads them each frame.
+  // every animated object reads them each frame. Each frame is the start and length of its
+  // name in framesText_: a thousand coins start at once, and a string per frame name
+  // each would cost more than all their other first-frame work.
+  struct FrameSpan {
+    uint32_t start, size;
+  };
   std::string framesText_;
-  std::vector<std::string> frames_;
+  std::vector<FrameSpan> frames_;
 };
 
 }  // namespace tr
