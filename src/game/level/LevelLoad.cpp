@@ -189,6 +189,9 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
     phaseStart = now;
   };
   // Terrain, then the deadly "trap" colliders; either layer may be missing (the loader warns).
+  // Built as one batch: each collider joins the physics once, with its outline, layer and
+  // trap marker all set, instead of first empty and then again at the level's first query.
+  scene().BeginBuild();
   for (const char* layer : {"physics", "trap"}) {
     size_t errorsBefore = map.Errors().size();
     GameObject* group = map.GenerateColliders(layer);
@@ -213,6 +216,7 @@ void LevelLoad::OnMapLoaded(tiled::TmxMap& map) {
           observer->OnProblem(LoaderProblem(map.Errors()[i], mapLabel_));
     }
   }
+  scene().EndBuild();
 
   phase("terrain colliders");
   Engine& engine = scene().engine();
