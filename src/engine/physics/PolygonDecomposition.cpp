@@ -78,6 +78,8 @@ PolygonCleanup CleanSimplePolygon(const std::vector<Vec2>& input) {
   // Working outline with each vertex's index in the input, for messages.
   std::vector<P> pts;
   std::vector<int> src;
+  pts.reserve(input.size());
+  src.reserve(input.size());
   for (std::size_t i = 0; i < input.size(); ++i) {
     P p = ToP(input[i]);
     if (!pts.empty() && Dist(pts.back(), p) <= weld) continue;
@@ -129,6 +131,7 @@ PolygonCleanup CleanSimplePolygon(const std::vector<Vec2>& input) {
     return out;
   }
   if (area2 < 0) std::reverse(pts.begin(), pts.end());
+  out.points.reserve(pts.size());
   for (const P& p : pts) out.points.push_back({float(p.x), float(p.y)});
   return out;
 }
@@ -243,6 +246,7 @@ std::vector<std::vector<Vec2>> DecomposeConvex(const std::vector<Vec2>& points, 
   PolygonCleanup clean = CleanSimplePolygon(points);
   if (!clean.error.empty()) throw std::invalid_argument(clean.error);
   std::vector<P> pts;
+  pts.reserve(clean.points.size());
   for (Vec2 v : clean.points) pts.push_back(ToP(v));
 
   std::vector<Piece> pieces;
@@ -251,7 +255,11 @@ std::vector<std::vector<Vec2>> DecomposeConvex(const std::vector<Vec2>& points, 
     bool convex = true;
     for (std::size_t i = 0, n = pts.size(); i < n && convex; ++i)
       convex = TurnSine(pts[(i + n - 1) % n], pts[i], pts[(i + 1) % n]) > 0;
-    if (convex) return {clean.points};
+    if (convex) {
+      std::vector<std::vector<Vec2>> one;
+      one.push_back(std::move(clean.points));
+      return one;
+    }
   }
   pieces = MergeConvex(pts, Triangulate(pts), maxVertices);
   std::vector<std::vector<Vec2>> out;

@@ -19,29 +19,91 @@ void RequireFinite(Vec2 v, const char* what) {
   if (!Finite(v)) throw std::invalid_argument(std::string(what) + " is not a finite number");
 }
 
-// Box2D silently replaces a polygon it cannot use by a unit box, so check
-// first, the way it welds vertices, that at least a triangle with area is left.
-bool SetPolygon(b2PolygonShape& out, const std::vector<b2Vec2>& pts) {
-  if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return false;
+// Box2D silently replaces a polygon it cannot use by a unit box, so weld the
+// points first as it does (a later point closer than half a slop to a kept one
+// goes) and check that at least a triangle with area is left. Returns the
+// number of points kept, 0 for an unusable outline.
+int WeldUsable(const b2Vec2* pts, int count, b2Vec2* kept) {
+  if (count < 3 || count > b2_maxPolygonVertices) return 0;
   const float weld = 0.5f * b2_linearSlop;
-  std::vector<b2Vec2> kept;
-  for (const b2Vec2& p : pts) {
-    bool unique = std::none_of(kept.begin(), kept.end(),
-                               [&](const b2Vec2& k) { return b2DistanceSquared(k, p) < weld * weld; });
-    if (unique) kept.push_back(p);
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    bool unique = true;
+    for (int j = 0; j < n && unique; ++j) unique = !(b2DistanceSquared(kept[j], pts[i]) < weld * weld);
+    if (unique) kept[n++] = pts[i];
   }
-  if (kept.size() < 3) return false;
+  if (n < 3) return 0;
   float area2 = 0;
-  for (std::size_t i = 0; i < kept.size(); ++i) area2 += b2Cross(kept[i], kept[(i + 1) % kept.size()]);
-  if (std::fabs(area2) <= 4 * b2_epsilon) return false;
-  out.Set(kept.data(), int32(kept.size()));
+  for (int i = 0; i < n; ++i) area2 += b2Cross(kept[i], kept[(i + 1) % n]);
+  return std::fabs(area2) <= 4 * b2_epsilon ? 0 : n;
+}
+
+// The centroid exactly as b2PolygonShape::Set computes it: triangles fanned
+// from the first vertex, measured from it to keep round-off small.
+b2Vec2 Centroid(const b2Vec2* vs, int count) {
+  b2Vec2 c(0.0f, 0.0f);
+  float area = 0.0f;
+  const b2Vec2 s = vs[0];
+  const float inv3 = 1.0f / 3.0f;
+  for (int i = 0; i < count; ++i) {
+    b2Vec2 p1 = vs[0] - s;
+    b2Vec2 p2 = vs[i] - s;
+    b2Vec2 p3 = i + 1 < count ? vs[i + 1] - s : vs[0] - s;
+    b2Vec2 e1 = p2 - p1;
+    b2Vec2 e2 = p3 - p1;
+    float a = 0.5f * b2Cross(e1, e2);
+    area += a;
+    c += a * inv3 * (p1 + p2 + p3);
+  }
+  return (1.0f / area) * c + s;
+}
+
+// What Box2D's hull makes of an axis-aligned rectangle (four welded corners in
+// either turning order), without searching for it: the corners
+// counter-clockwise from the rightmost, lowest one, with Box2D's normals and
+// centroid. Its corners' differences are exact zeros or one non-zero value per
+// axis, so the hull's own comparisons could choose nothing else. False for
+// any other outline.
+bool SetRectangle(b2PolygonShape& out, const b2Vec2* p) {
+  const bool xFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+  const bool yFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+  if (!xFirst && !yFirst) return false;
+  int i0 = 0;  // Box2D's start: the largest x, ties to the lowest y
+  for (int i = 1; i < 4; ++i)
+    if (p[i].x > p[i0].x || (p[i].x == p[i0].x && p[i].y < p[i0].y)) i0 = i;
+  const int step = b2Cross(p[1] - p[0], p[2] - p[1]) > 0 ? 1 : 3;
+  out.m_count = 4;
+  for (int i = 0; i < 4; ++i) out.m_vertices[i] = p[(i0 + i * step) % 4];
+  for (int i = 0; i < 4; ++i) {
+    b2Vec2 edge = out.m_vertices[(i + 1) % 4] - out.m_vertices[i];
+    out.m_normals[i] = b2Cross(edge, 1.0f);
+    out.m_normals[i].Normalize();
+  }
+  out.m_centroid = Centroid(out.m_vertices, 4);
+  return true;
+}
+
+}  // namespace
+
+bool SetPolygon(b2PolygonShape& out, const b2Vec2* pts, int count) {
+  b2Vec2 kept[b2_maxPolygonVertices];
+  const int n = WeldUsable(pts, count, kept);
+  if (n == 0) return false;
+  if (n != 4 || !SetRectangle(out, kept)) out.Set(kept, n);
   // Exact outlines: queries and triggers see the shape as drawn, without
   // Box2D's skin (which only matters for stacking rigid bodies).
   out.m_radius = 0;
   return true;
 }
 
-}  // namespace
+bool SetPolygonByHull(b2PolygonShape& out, const b2Vec2* pts, int count) {
+  b2Vec2 kept[b2_maxPolygonVertices];
+  const int n = WeldUsable(pts, count, kept);
+  if (n == 0) return false;
+  out.Set(kept, n);
+  out.m_radius = 0;
+  return true;
+}
 
 PreparedGeometry2D PrepareGeometry(const Geometry2D& geometry) {
   PreparedGeometry2D out;
@@ -53,10 +115,12 @@ PreparedGeometry2D PrepareGeometry(const Geometry2D& geometry) {
     if (!std::isfinite(box->angleDegrees)) throw std::invalid_argument("box angle is not a finite number");
     float c = std::cos(box->angleDegrees * kDegToRad), s = std::sin(box->angleDegrees * kDegToRad);
     float hx = box->size.x / 2, hy = box->size.y / 2;
-    std::vector<Vec2> corners;
-    for (Vec2 k : {Vec2{-hx, -hy}, Vec2{hx, -hy}, Vec2{hx, hy}, Vec2{-hx, hy}})
-      corners.push_back(Vec2{c * k.x - s * k.y, s * k.x + c * k.y} + box->offset);
-    out.pieces.push_back(std::move(corners));
+    out.kind = PreparedGeometry2D::Kind::Box;
+    const Vec2 local[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 k = local[i];
+      out.corners[std::size_t(i)] = Vec2{c * k.x - s * k.y, s * k.x + c * k.y} + box->offset;
+    }
   } else if (const auto* circle = std::get_if<CircleGeometry>(&geometry)) {
     RequireFinite(circle->offset, "circle offset");
     if (!(std::isfinite(circle->radius) && circle->radius > 0))
@@ -96,43 +160,46 @@ PreparedGeometry2D PrepareGeometry(const Geometry2D& geometry) {
 }
 
 void BuildChildren(const PreparedGeometry2D& g, Vec2 scale, std::vector<ShapeChild2D>& children) {
+  using Kind = PreparedGeometry2D::Kind;
   auto scaled = [&](Vec2 p) { return b2Vec2(p.x * scale.x, p.y * scale.y); };
-  std::size_t count = g.kind == PreparedGeometry2D::Kind::Polygons ? g.pieces.size()
-                      : g.kind == PreparedGeometry2D::Kind::Circle
+  std::size_t count = g.kind == Kind::Polygons ? g.pieces.size()
+                      : g.kind == Kind::Box || g.kind == Kind::Circle
                           ? 1
                           : g.pieces[0].size() - (g.closed ? 0 : 1);
   children.resize(count);
-  switch (g.kind) {
-    case PreparedGeometry2D::Kind::Polygons: {
-      const bool mirrored = scale.x * scale.y < 0;
-      for (std::size_t i = 0; i < count; ++i) {
-        std::vector<b2Vec2> pts;
-        for (Vec2 p : g.pieces[i]) pts.push_back(scaled(p));
-        if (mirrored) std::reverse(pts.begin(), pts.end());
-        b2PolygonShape poly;
-        children[i].usable = SetPolygon(poly, pts);
-        children[i].shape = poly;
-      }
-      break;
+  // A mirroring scale turns the outline clockwise; reversed, it stays counter-clockwise.
+  const bool mirrored = scale.x * scale.y < 0;
+  auto polygon = [&](ShapeChild2D& child, const Vec2* piece, std::size_t n) {
+    auto& poly = child.shape.emplace<b2PolygonShape>();
+    if (n > std::size_t(b2_maxPolygonVertices)) {
+      child.usable = false;
+      return;
     }
-    case PreparedGeometry2D::Kind::Circle: {
+    b2Vec2 pts[b2_maxPolygonVertices];
+    for (std::size_t i = 0; i < n; ++i) pts[mirrored ? n - 1 - i : i] = scaled(piece[i]);
+    child.usable = SetPolygon(poly, pts, int(n));
+  };
+  switch (g.kind) {
+    case Kind::Box: polygon(children[0], g.corners.data(), g.corners.size()); break;
+    case Kind::Polygons:
+      for (std::size_t i = 0; i < count; ++i) polygon(children[i], g.pieces[i].data(), g.pieces[i].size());
+      break;
+    case Kind::Circle: {
       // A circle stays round: the larger scale axis sizes it.
-      b2CircleShape circle;
+      auto& circle = children[0].shape.emplace<b2CircleShape>();
       circle.m_p = scaled(g.center);
       circle.m_radius = g.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
       children[0].usable = circle.m_radius > b2_linearSlop * 0.5f;
-      children[0].shape = circle;
       break;
     }
-    case PreparedGeometry2D::Kind::Edges: {
+    case Kind::Edges: {
       const auto& pts = g.pieces[0];
       for (std::size_t i = 0; i < count; ++i) {
         b2Vec2 a = scaled(pts[i]), b = scaled(pts[(i + 1) % pts.size()]);
-        b2EdgeShape edge;
+        auto& edge = children[i].shape.emplace<b2EdgeShape>();
         edge.SetTwoSided(a, b);
         edge.m_radius = 0;
         children[i].usable = b2DistanceSquared(a, b) > b2_linearSlop * b2_linearSlop * 0.25f;
-        children[i].shape = edge;
       }
       break;
     }

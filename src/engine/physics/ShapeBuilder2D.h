@@ -5,6 +5,7 @@
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <array>
 #include <variant>
 #include <vector>
 
@@ -27,7 +28,10 @@ struct ShapeChild2D {
 
 // Geometry checked and prepared once: polygons decomposed, offsets applied.
 struct PreparedGeometry2D {
-  enum class Kind { Polygons, Circle, Edges } kind = Kind::Polygons;
+  enum class Kind { Box, Polygons, Circle, Edges } kind = Kind::Polygons;
+  // Box: its corners, counter-clockwise, kept inline: most shapes of a level are
+  // boxes, and they need no allocation.
+  std::array<Vec2, 4> corners{};
   std::vector<std::vector<Vec2>> pieces;  // Polygons: convex pieces; Edges: one entry, the vertices
   bool closed = false;                    // Edges: closing edge from last to first
   Vec2 center;                            // Circle
@@ -42,6 +46,13 @@ bool FillsBounds(const ShapeChild2D& child, const b2Transform& xf);
 // The pair test of two shapes that fill their bounds: Box2D's overlap rule (closer than
 // 10 epsilon counts) computed from the bounds' gaps instead of by GJK.
 bool BoundsOverlap(const b2AABB& a, const b2AABB& b);
+
+// Sets out to the convex polygon of pts (any order, as Box2D's hull takes them)
+// with no skin; false, leaving out alone, when welding its close points leaves
+// nothing with area. An axis-aligned rectangle, the usual case, skips the hull.
+bool SetPolygon(b2PolygonShape& out, const b2Vec2* pts, int count);
+// The same through Box2D's hull for every outline: what SetPolygon must equal.
+bool SetPolygonByHull(b2PolygonShape& out, const b2Vec2* pts, int count);
 
 // Child shapes at the given scale; as many children as the prepared geometry
 // has pieces (or edges), whatever the scale, so proxies can be kept by index.
