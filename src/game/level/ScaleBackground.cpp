@@ -18,8 +18,7 @@ void ScaleBackground::Resize() {
   transform().SetLocalScale({1, 1, 1});
   Engine& engine = scene().engine();
   const SpriteFrame* frame = engine.sprites().Find(sprite->sprite);
-  // The pictures hang under the camera they fill; only a loose one asks for the main camera,
-  // which searches the whole scene.
+  // The pictures hang under the camera they fill; a loose one fills the main camera.
   Camera* camera = GetComponentInParent<Camera>();
   if (!camera) camera = Camera::Main();
   if (!frame || !camera) return;

@@ -134,14 +134,21 @@ INSTANTIATE_TEST_SUITE_P(Loops, AnimatorClip,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The frame list is read as the designer wrote it: spaces around names and empty items
-// do not count, and a clip whose text changes while it plays shows the new frames.
+// do not count, and a clip whose text changes while it plays shows the new frames (only
+// on its own animator, though copies with the same text share the reading).
 TEST_F(ServicesTest, AnimatorReadsItsFrameListAsWritten) {
-  GameObject& go = scene().CreateObject("Anim");
-  auto& sprite = go.AddComponent<SpriteRenderer>();
-  Animator& a = go.AddComponent<Animator>();
-  a.clipWhen = {""};
-  a.clipFrames = {"  fx:a ,, fx:long_frame_name_b,"};
-  a.clipFps = {10};
+  SpriteRenderer* sprites[2];
+  Animator* animators[2];
+  for (int i = 0; i < 2; ++i) {
+    GameObject& go = scene().CreateObject("Anim");
+    sprites[i] = &go.AddComponent<SpriteRenderer>();
+    animators[i] = &go.AddComponent<Animator>();
+    animators[i]->clipWhen = {""};
+    animators[i]->clipFrames = {"  fx:a ,, fx:long_frame_name_b,"};
+    animators[i]->clipFps = {10};
+  }
+  Animator& a = *animators[0];
+  SpriteRenderer& sprite = *sprites[0];
   runner.Frame();
   EXPECT_EQ(sprite.sprite, "fx:a");
   runner.RunFrames(9);  // 0.15 s: the second frame
@@ -152,6 +159,9 @@ TEST_F(ServicesTest, AnimatorReadsItsFrameListAsWritten) {
   a.clipFrames = {"fx:c"};
   runner.Frame();
   EXPECT_EQ(sprite.sprite, "fx:c");
+  EXPECT_EQ(sprites[1]->sprite, "fx:a") << "the other copy plays on";
+  runner.RunFrames(6);
+  EXPECT_EQ(sprites[1]->sprite, "fx:long_frame_name_b");
 }
 
 // Sets a trigger in its frame step, after the animator's own (it is added later).

@@ -1,7 +1,10 @@
 #include "engine/core/components/Animator.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,24 +20,64 @@ const char* KindName(int k) {
   static const char* names[] = {"bool", "trigger", "int", "float"};
   return names[k];
 }
-// Where the frame names lie between the commas, without the spaces around them; empty
-// ones dropped.
-template <class Span>
-void SplitFrames(std::string_view all, std::vector<Span>& out) {
-  out.clear();
-  out.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ',')) + 1);
-  for (size_t start = 0; start <= all.size();) {
-    size_t comma = all.find(',', start);
-    if (comma == std::string_view::npos) comma = all.size();
-    std::string_view item = all.substr(start, comma - start);
-    const size_t b = item.find_first_not_of(' ');
-    if (b != std::string_view::npos) {
-      const size_t e = item.find_last_not_of(' ');
-      out.push_back({static_cast<uint32_t>(start + b), static_cast<uint32_t>(e - b + 1)});
+}  // namespace
+
+// A clip's text and where its frame names lie in it: the names between the commas,
+// without the spaces around them; empty ones dropped.
+struct detail::ClipFrames {
+  struct Span {
+    uint32_t start, size;
+  };
+  std::string text;
+  std::vector<Span> frames;
+
+  explicit ClipFrames(std::string t) : text(std::move(t)) {
+    const std::string_view all(text);
+    frames.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ',')) + 1);
+    for (size_t start = 0; start <= all.size();) {
+      size_t comma = all.find(',', start);
+      if (comma == std::string_view::npos) comma = all.size();
+      std::string_view item = all.substr(start, comma - start);
+      const size_t b = item.find_first_not_of(' ');
+      if (b != std::string_view::npos) {
+        const size_t e = item.find_last_not_of(' ');
+        frames.push_back({static_cast<uint32_t>(start + b), static_cast<uint32_t>(e - b + 1)});
+      }
+      start = comma + 1;
     }
-    start = comma + 1;
   }
-}
+  std::string_view Frame(size_t i) const { return std::string_view(text).substr(frames[i].start, frames[i].size); }
+};
+
+namespace {
+// The split clips of the scene's animators, by text. A clip no animator plays any more is
+// forgotten when the list has doubled since it was last tidied.
+class AnimatorClips final : public SceneSystem {
+ public:
+  std::shared_ptr<const detail::ClipFrames> For(const std::string& text) {
+    auto it = byText_.find(text);
+    if (it != byText_.end()) {
+      if (auto live = it->second.lock()) return live;
+    }
+    auto made = std::make_shared<const detail::ClipFrames>(text);
+    if (it != byText_.end()) {
+      it->second = made;
+      return made;
+    }
+    if (byText_.size() >= 2 * tidySize_) {
+      for (auto i = byText_.begin(); i != byText_.end();) i = i->second.expired() ? byText_.erase(i) : std::next(i);
+      tidySize_ = std::max<size_t>(byText_.size(), 32);
+    }
+    byText_.emplace(text, made);
+    return made;
+  }
+
+ private:
+  std::unordered_map<std::string, std::weak_ptr<const detail::ClipFrames>> byText_;
+  size_t tidySize_ = 32;
+};
+
+const std::string kNoText;
 }  // namespace
 
 void Animator::DeclareFields(FieldList<Animator>& f) {
@@ -165,9 +208,11 @@ void Animator::Update() {
   };
   // A triggered clip holds until its frames have all had their time.
   // (It is the clip playing, so the frames split last are its own.)
+  const std::string& framesText = frames_ ? frames_->text : kNoText;
+  const size_t frameCount = frames_ ? frames_->frames.size() : 0;
   const bool heldDone = heldClip_ < 0 || heldClip_ != clip_ || static_cast<size_t>(heldClip_) >= clipFrames.size() ||
-                        clipFrames[heldClip_] != framesText_ ||
-                        (clipTime_ + step) * fpsOf(heldClip_) >= frames_.size();
+                        clipFrames[heldClip_] != framesText ||
+                        (clipTime_ + step) * fpsOf(heldClip_) >= frameCount;
   if (byTrigger) heldClip_ = chosen;
   else if (!heldDone && (chosen < 0 || chosen > heldClip_)) chosen = heldClip_;
   else heldClip_ = -1;
@@ -179,17 +224,14 @@ void Animator::Update() {
     clipTime_ += step;
   }
   if (clip_ < 0 || static_cast<size_t>(clip_) >= clipFrames.size()) return;
-  if (clipFrames[clip_] != framesText_) {
-    framesText_ = clipFrames[clip_];
-    SplitFrames(framesText_, frames_);
-  }
-  const std::vector<FrameSpan>& frames = frames_;
-  if (frames.empty()) return;
+  if (clipFrames[clip_] != (frames_ ? frames_->text : kNoText)) frames_ = scene().System<AnimatorClips>().For(clipFrames[clip_]);
+  if (!frames_ || frames_->frames.empty()) return;
+  const auto& frames = frames_->frames;
   const float fps = fpsOf(clip_);
   const size_t shown = static_cast<size_t>(clipTime_ * fps);
   finished_ = !loop && shown >= frames.size();
   const size_t index = loop ? shown % frames.size() : std::min(shown, frames.size() - 1);
-  const std::string_view name = std::string_view(framesText_).substr(frames[index].start, frames[index].size);
+  const std::string_view name = frames_->Frame(index);
   if (frame_ != name) frame_.assign(name);
   if (!sprite_) sprite_ = GetComponent<SpriteRenderer>();
   if (SpriteRenderer* sprite = sprite_.Get(); sprite && sprite->sprite != frame_) sprite->sprite = frame_;

@@ -12,7 +12,7 @@
 // frames through once, though the trigger lasts a frame; only a clip before it in the
 // list cuts in. A trigger set after the animator's step in a frame starts its clip in the
 // next frame, so the order of the components does not matter.
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +22,9 @@
 namespace tr {
 
 class SpriteRenderer;
+namespace detail {
+struct ClipFrames;
+}
 
 class Animator : public Behaviour {
  public:
@@ -76,14 +79,9 @@ class Animator : public Behaviour {
   std::string frame_;
   bool finished_ = false;
   // The playing clip's frames as split from its text, kept while the text stays the same:
-  // every animated object reads them each frame. Each frame is the start and length of its
-  // name in framesText_: a thousand coins start at once, and a string per frame name
-  // each would cost more than all their other first-frame work.
-  struct FrameSpan {
-    uint32_t start, size;
-  };
-  std::string framesText_;
-  std::vector<FrameSpan> frames_;
+  // every animated object reads them each frame. Animators with the same clip text (a
+  // thousand coins of one level) share one split, kept by the scene.
+  std::shared_ptr<const detail::ClipFrames> frames_;
 };
 
 }  // namespace tr
