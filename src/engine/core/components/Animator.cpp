@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -96,12 +97,13 @@ void Animator::EnsureParams() const {
   const size_t declared = bools.size() + triggers.size() + ints.size() + floats.size();
   if (declared == declaredCount_) return;
   std::vector<Param> fresh;
+  fresh.reserve(declared);
   auto add = [&](const std::vector<std::string>& names, int kind) {
     for (const auto& n : names) {
       Param p{n, kind};
       for (const Param& old : params_)
         if (old.name == n && old.kind == kind) p = old;
-      fresh.push_back(p);
+      fresh.push_back(std::move(p));
     }
   };
   add(bools, kBool);
