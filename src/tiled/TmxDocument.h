@@ -18,7 +18,7 @@ namespace tr::tiled {
 constexpr uint32_t kFlipHorizontal = 0x80000000u;
 constexpr uint32_t kFlipVertical = 0x40000000u;
 constexpr uint32_t kFlipDiagonal = 0x20000000u;  // anti-diagonal: swaps x and y, applied before the other two
-constexpr uint32_t kRotateHex120 = 0x10000000u;  // hexagonal maps only; cleared on orthogonal maps
+constexpr uint32_t kRotateHex120 = 0x10000000u;  // hexagonal maps only; the reader clears it on the others
 constexpr uint32_t kGidMask = 0x0FFFFFFFu;
 
 struct Property {
@@ -119,8 +119,13 @@ struct TmxLayer {
 
 struct TmxDocument {
   std::string file;  // for messages
-  std::string orientation = "orthogonal";
+  std::string orientation = "orthogonal";  // orthogonal, isometric, staggered or hexagonal
   std::string renderOrder = "right-down";
+  // Staggered and hexagonal maps: every other row (axis "y") or column ("x") is shifted by
+  // half a tile, the odd ones or the even ones; a hexagon's flat side is hexSideLength long.
+  std::string staggerAxis = "y";
+  std::string staggerIndex = "odd";
+  int hexSideLength = 0;
   int width = 0, height = 0;
   int tileWidth = 0, tileHeight = 0;
   bool infinite = false;

@@ -13,6 +13,7 @@
 #include "engine/core/components/MeshRenderer.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "tiled/MapGrid.h"
 #include "tiled/ResourceFolder.h"
 #include "tiled/TmxReader.h"
 
@@ -58,6 +59,7 @@ void TmxMap::BuildTileLayers(GameObject& parent, const fs::path& root) {
   const fs::path assets = fs::weakly_canonical(options_.assetFolder, ec);
   const std::string textureRoot = root == assets ? std::string() : root.string();
   std::vector<FlatLayer> layers = FlattenLayers(map);
+  const MapGrid grid(map);
   for (size_t index = 0; index < layers.size(); ++index) {
     const FlatLayer& f = layers[index];
     const TmxLayer& l = *f.layer;
@@ -66,14 +68,15 @@ void TmxMap::BuildTileLayers(GameObject& parent, const fs::path& root) {
     tileLayers_.push_back(&go);
     // One mesh per tileset image the layer uses, in first-use order.
     std::map<const TmxImage*, MeshRenderer*> meshes;
-    for (int row = 0; row < l.height; ++row) {
-      for (int col = 0; col < l.width; ++col) {
+    // A mesh draws its quads in order: they go in as the grid draws its tiles, each over the
+    // ones before (square cells row by row, as always).
+    grid.InDrawOrder(l, "right-down", [&](int col, int row) {
         uint32_t raw = l.gids[static_cast<size_t>(row) * l.width + col];
         const TmxTileset* ts = map.TilesetForGid(raw);
-        if (!ts) continue;
+        if (!ts) return;
         int id = static_cast<int>((raw & kGidMask) - ts->firstGid);
         const TileImage tile = ts->ImageOf(id);
-        if (!tile.image) continue;
+        if (!tile.image) return;
         MeshRenderer*& mesh = meshes[tile.image];
         if (!mesh) {
           mesh = &go.AddComponent<MeshRenderer>();
@@ -83,28 +86,35 @@ void TmxMap::BuildTileLayers(GameObject& parent, const fs::path& root) {
           mesh->color = Color{material.r, material.g, material.b, material.a * f.opacity};
         }
         float tw = float(tile.width), th = float(tile.height);
-        bool fd = raw & kFlipDiagonal, fh = raw & kFlipHorizontal, fv = raw & kFlipVertical;
+        const int turn = grid.HexTurn(raw);
+        bool fd = !turn && (raw & kFlipDiagonal), fh = raw & kFlipHorizontal, fv = raw & kFlipVertical;
         float dw = fd ? th : tw, dh = fd ? tw : th;
         // Map pixels: tiles stand on the bottom-left corner of their cell, a swapped one with
         // its sides exchanged. In double: cell number × tile size passes the int range on a
         // map of huge tiles.
-        float left = float(double(l.originX + col) * map.tileWidth + ts->tileOffsetX + f.offsetX);
-        float top = float((double(l.originY + row) + 1) * map.tileHeight - dh + ts->tileOffsetY + f.offsetY);
+        const GridPoint at = grid.Anchor(l.originX + col, l.originY + row);
+        float left = float(double(at.x) + ts->tileOffsetX + f.offsetX);
+        float top = float(double(at.y) - dh + ts->tileOffsetY + f.offsetY);
         // The reader always knows the image's size (from the file when the map leaves it out).
         float iw = float(std::max(tile.image->width, 1)), ih = float(std::max(tile.image->height, 1));
         float sx0 = float(tile.x), sy0 = float(tile.y);
         int base = static_cast<int>(mesh->vertices.size());
         const Vec2 corners[4] = {{0, 0}, {dw, 0}, {dw, dh}, {0, dh}};
         for (Vec2 c : corners) {
-          Vec2 world = ToWorld({left + c.x, top + c.y});
+          Vec2 p{left + c.x, top + c.y};
+          if (turn) {  // a hexagonal map's turned tile: its corners go round the middle, clockwise
+            const float a = float(turn) * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+            const Vec2 d{c.x - dw / 2, c.y - dh / 2};
+            p = {left + dw / 2 + d.x * cs - d.y * sn, top + dh / 2 + d.x * sn + d.y * cs};
+          }
+          Vec2 world = ToWorld(p);
           mesh->vertices.push_back({world.x, world.y, 0});
           float su = fh ? dw - c.x : c.x, sv = fv ? dh - c.y : c.y;
           float sx = fd ? sv : su, sy = fd ? su : sv;
           mesh->uv.push_back({(sx0 + sx) / iw, (sy0 + sy) / ih});
         }
         for (int k : {0, 1, 2, 0, 2, 3}) mesh->indices.push_back(base + k);
-      }
-    }
+    });
   }
 }
 

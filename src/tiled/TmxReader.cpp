@@ -666,13 +666,40 @@ class FileReader {
     }
   }
 
+  // The grid's shape. The stagger attributes mean something on staggered and hexagonal maps
+  // only (Tiled writes them there), so elsewhere they are not read.
+  void ReadOrientation(pugi::xml_node m, TmxDocument& map) const {
+    map.orientation = m.attribute("orientation").as_string("orthogonal");
+    if (map.orientation != "orthogonal" && map.orientation != "isometric" && map.orientation != "staggered" &&
+        map.orientation != "hexagonal")
+      Fail(m, "unknown orientation \"" + map.orientation + "\" (orthogonal, isometric, staggered or hexagonal)");
+    if (map.orientation != "staggered" && map.orientation != "hexagonal") return;
+    map.staggerAxis = m.attribute("staggeraxis").as_string("y");
+    if (map.staggerAxis != "x" && map.staggerAxis != "y")
+      Fail(m, "unknown stagger axis \"" + map.staggerAxis + "\" (x or y)");
+    map.staggerIndex = m.attribute("staggerindex").as_string("odd");
+    if (map.staggerIndex != "odd" && map.staggerIndex != "even")
+      Fail(m, "unknown stagger index \"" + map.staggerIndex + "\" (odd or even)");
+    if (map.orientation != "hexagonal") return;
+    map.hexSideLength = Int(m, "hexsidelength", 0);
+    if (map.hexSideLength < 0) Fail(m, "attribute \"hexsidelength\" must not be negative");
+  }
+
+  // The 120-degree turn is a hexagonal map's own; on the others Tiled ignores that bit, so
+  // the cells and tile objects lose it and name their tile by the rest of the gid.
+  static void ClearHexRotation(std::vector<TmxLayer>& layers) {
+    for (TmxLayer& l : layers) {
+      for (uint32_t& g : l.gids) g &= ~kRotateHex120;
+      for (TmxObject& o : l.objects) o.gid &= ~kRotateHex120;
+      ClearHexRotation(l.layers);
+    }
+  }
+
   TmxDocument ReadMap() {
     pugi::xml_node m = Load("map");
     TmxDocument map;
     map.file = file_;
-    map.orientation = m.attribute("orientation").as_string("orthogonal");
-    if (map.orientation != "orthogonal")
-      Fail(m, "orientation \"" + map.orientation + "\" is not supported; only orthogonal maps are");
+    ReadOrientation(m, map);
     map.renderOrder = m.attribute("renderorder").as_string("right-down");
     if (map.renderOrder != "right-down" && map.renderOrder != "right-up" && map.renderOrder != "left-down" &&
         map.renderOrder != "left-up")
@@ -696,6 +723,7 @@ class FileReader {
                            " overlaps the tiles of tileset \"" + prev.name + "\"");
     }
     ReadLayers(m, map.layers, map.infinite);
+    if (map.orientation != "hexagonal") ClearHexRotation(map.layers);
     CheckGids(map, map.layers);
     map.source = source_;  // kept: the spawner walks the same elements
     return map;

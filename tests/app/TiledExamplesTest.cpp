@@ -1,13 +1,13 @@
 // The example maps of Debian's `tiled` package, as a level designer first tries the game
-// with them: every orthogonal one builds in check-map and draws in render-map as Tiled's
-// own tmxrasterizer draws its tile layers; the others are refused naming their
-// orientation. Used only where the package is installed (its documentation folder), read
+// with them: every one builds in check-map and draws in render-map as Tiled's own
+// tmxrasterizer draws its tile layers, whatever its grid. Used only where the package is installed (its documentation folder), read
 // from a temporary copy: nothing of them is kept in the repository.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "support/app/RunTilerun.h"
 #include "support/common/TempFolder.h"
@@ -62,28 +62,33 @@ int Differences(const tr::tiled::RgbaImage& a, const tr::tiled::RgbaImage& b) {
   return bad;
 }
 
+// Pixels allowed to differ from tmxrasterizer's picture. Square grids match exactly. Tiles
+// of the other grids reach over their neighbours, and where two translucent edges overlap
+// Qt's vector arithmetic rounds some colours one more step; a turned hexagon's border
+// pixels depend on how Qt covers a slanted edge. A handful in a picture of a million.
+int Allowance(const std::string& orientation, const tr::tiled::RgbaImage& picture) {
+  return orientation == "orthogonal" ? 0 : picture.width * picture.height / 5000;
+}
+
 TEST(TiledExamples, LoadInCheckMapAndDrawAsTmxrasterizerDraws) {
   if (!fs::is_directory(kExamples)) GTEST_SKIP() << "Debian's tiled package is not installed";
   const bool rasterizer = std::system("command -v tmxrasterizer >/dev/null 2>&1") == 0;
   tr::test::TempFolder dir("tiled-examples");
   CopyDecompressed(kExamples, dir / "examples");
-  int orthogonal = 0;
+  std::set<std::string> orientations;
   for (const auto& e : fs::recursive_directory_iterator(dir / "examples")) {
     if (e.path().extension() != ".tmx") continue;
     const fs::path map = e.path();
     SCOPED_TRACE(map.lexically_relative(dir.path()).string());
     const std::string orientation = Orientation(map);
+    orientations.insert(orientation);
     CliResult check = RunTilerun({"--assets", tr::test::SourceAssets().string(), "check-map", map.string()});
     const fs::path ours = dir / (map.stem().string() + ".ours.png");
     CliResult render = RunTilerun({"render-map", map.string(), "--out", ours.string()});
-    if (orientation != "orthogonal") {
-      EXPECT_EQ(check.code, 1) << check.out;
-      EXPECT_NE(check.out.find("orientation \"" + orientation + "\" is not supported"), std::string::npos) << check.out;
-      EXPECT_EQ(render.code, 1) << render.err;
-      continue;
-    }
-    ++orthogonal;
     EXPECT_EQ(check.code, 0) << check.out << check.err;
+    // The game plays its levels on square cells: any other grid is read, and said so.
+    EXPECT_EQ(check.out.find("lays its levels out orthogonally") != std::string::npos, orientation != "orthogonal")
+        << check.out;
     ASSERT_EQ(render.code, 0) << render.err;
     if (!rasterizer) continue;
     const fs::path theirs = dir / (map.stem().string() + ".tiled.png");
@@ -93,9 +98,9 @@ TEST(TiledExamples, LoadInCheckMapAndDrawAsTmxrasterizerDraws) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     tr::tiled::RgbaImage a = tr::tiled::LoadPng(ours), b = tr::tiled::LoadPng(theirs);
     ASSERT_EQ(std::make_pair(a.width, a.height), std::make_pair(b.width, b.height));
-    EXPECT_EQ(Differences(a, b), 0);
+    EXPECT_LE(Differences(a, b), Allowance(orientation, a));
   }
-  EXPECT_GT(orthogonal, 0);
+  EXPECT_EQ(orientations, (std::set<std::string>{"orthogonal", "isometric", "staggered", "hexagonal"}));
 }
 
 }  // namespace

@@ -166,6 +166,24 @@ TEST_F(CheckMapTest, WarnsOfWhatTheGameWouldChooseSilently) {
   EXPECT_EQ(j["colliders"]["physics"], 1) << "the first layer's floor only";
 }
 
+// The game plays on square cells: a map on another grid builds, places its objects by their
+// x and y as any level does, and the report says so without failing the start.
+TEST_F(CheckMapTest, AMapOnAnotherGridBuildsWithAWarning) {
+  std::string map = MapText(Group("player", Obj(96, 320)) + Group("coins", Obj(64, 96)));
+  map.replace(map.find("\"orthogonal\""), 12, "\"staggered\"");
+  ASSERT_EQ(Run(Write(map), 1, true), 0) << out_.str() << err_.str();
+  json j = json::parse(out_.str());
+  ASSERT_EQ(j["problems"].size(), 1u) << j["problems"].dump(1);
+  const json& p = j["problems"][0];
+  EXPECT_EQ(p["element"], "<map>");
+  EXPECT_NE(p["reason"].get<std::string>().find("the map is staggered: the game lays its levels out orthogonally"),
+            std::string::npos);
+  EXPECT_FALSE(p["stops"].get<bool>() || p["fails"].get<bool>());
+  ASSERT_EQ(j["objects"].size(), 1u);
+  EXPECT_EQ(j["objects"][0]["position"], json::array({2, -3, 0}));
+  EXPECT_FALSE(j["tile_layers"].empty());
+}
+
 // A map as Tiled saves it by default in a project with folders: the tileset in its own
 // file in a sibling folder (image without its size), editor settings and map properties.
 // It builds, the theme comes from the .tsx, and the two skipped elements are noted.

@@ -94,6 +94,69 @@ TEST(MapCompositor, AProjectMapWithAnImageCollectionIsTiledsPicture) {
   EXPECT_EQ(Differences(got, ref, 0, 0, first), 0) << first;
 }
 
+// The other grids, each picture worked out by hand from the grid's rules: where each tile's
+// top-left corner lies and the order the tiles are drawn in (a later one covers an earlier).
+enum class Look { Upright, Swapped, HalfTurn };
+struct Placed {
+  int tile;  // index in tiles.png
+  int x, y;
+  Look look = Look::Upright;
+};
+struct GridPicture {
+  const char* map;
+  int width, height;
+  std::vector<Placed> tiles;
+};
+
+RgbaImage Expected(const GridPicture& c) {
+  RgbaImage sheet = LoadPng(MapsDir() / "tiles.png"), picture(c.width, c.height);
+  for (const Placed& p : c.tiles)
+    for (int v = 0; v < 16; ++v)
+      for (int u = 0; u < 16; ++u) {
+        int x = p.x + u, y = p.y + v;
+        if (x < 0 || y < 0 || x >= c.width || y >= c.height) continue;
+        int su = p.look == Look::Swapped ? v : p.look == Look::HalfTurn ? 15 - u : u;
+        int sv = p.look == Look::Swapped ? u : p.look == Look::HalfTurn ? 15 - v : v;
+        const uint8_t* s = sheet.At(1 + (p.tile % 4) * 18 + su, 1 + (p.tile / 4) * 18 + sv);
+        std::copy(s, s + 4, picture.At(x, y));
+      }
+  return picture;
+}
+
+class OtherGrids : public ::testing::TestWithParam<GridPicture> {};
+
+TEST_P(OtherGrids, PlaceAndOrderTilesByTheirGrid) {
+  RgbaImage got = Render(GetParam().map), want = Expected(GetParam());
+  ASSERT_EQ(std::make_pair(got.width, got.height), std::make_pair(want.width, want.height));
+  std::string first;
+  EXPECT_EQ(Differences(got, want, 0, 0, first), 0) << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiled, OtherGrids,
+    ::testing::Values(
+        // 3 x 2 diamonds of 16 x 8: 40 x 20 pixels. Cell (x, y) stands on the diamond's left
+        // corner, ((x - y) * 8 + 8, (x + y) * 4 + 8); the diagonals go down the screen in turn,
+        // whatever the render order says; the 120-degree bit turns nothing here.
+        GridPicture{"grid_isometric.tmx", 40, 20, {{0, 8, -8}, {4, 0, -4}, {2, 24, 0}, {6, 16, 4}}},
+        // 3 x 3 cells of 16 x 8, the even rows half a cell right: 56 x 16. Rows go down in
+        // turn; a swapped tile is mirrored about its diagonal, as on square cells.
+        GridPicture{"grid_staggered.tmx",
+                    56,
+                    16,
+                    {{0, 8, -8}, {1, 40, -8}, {2, 0, -4}, {3, 32, -4}, {4, 24, 0, Look::Swapped}}},
+        // 3 x 2 hexagons of 16 x 16 with an 8-pixel flat side, columns 12 apart, the odd ones
+        // half a row lower: 40 x 40. Each row's raised columns first, then its lowered ones;
+        // 60 + 120 degrees is a half turn, and flipped both ways too it is upright again.
+        GridPicture{"grid_hexagonal.tmx",
+                    40,
+                    40,
+                    {{0, 0, 0}, {2, 24, 0}, {1, 12, 8, Look::HalfTurn}, {3, 0, 16}, {5, 24, 16}}}),
+    [](const auto& info) {
+      std::string n = info.param.map;
+      return n.substr(5, n.find('.') - 5);
+    });
+
 TEST(MapCompositor, ReportsATilesetImageThatCannotBeRead) {
   TmxDocument map = LoadFixture("csv.tmx");
   EXPECT_THROW(MapCompositor::Render(map, [](const std::filesystem::path&) -> RgbaImage {

@@ -60,6 +60,29 @@ TEST_F(TmxMapBuild, BuildsOneMeshPerTileLayer) {
   EXPECT_EQ(keyed[0]->sortingOrder, 11);
 }
 
+// On the other grids the quads go where render-map draws the tiles, in its order: the first
+// corner of a quad is its picture's top-left, 32 map pixels a unit, y up.
+TEST_F(TmxMapBuild, PlacesTilesOnTheMapsGrid) {
+  struct Corner {
+    const char* map;
+    size_t quad;
+    float x, y;  // map pixels
+  };
+  for (const Corner& c : {Corner{"grid_isometric.tmx", 1, 0, -4}, Corner{"grid_isometric.tmx", 3, 16, 4},
+                          Corner{"grid_staggered.tmx", 4, 24, 0},
+                          // Half-turned hexagons: the first corner goes round to the bottom right,
+                          // flipped both ways as well too (the flips are the picture's).
+                          Corner{"grid_hexagonal.tmx", 2, 12 + 16, 8 + 16}, Corner{"grid_hexagonal.tmx", 3, 16, 32}}) {
+    SCOPED_TRACE(std::string(c.map) + " quad " + std::to_string(c.quad));
+    TmxMap map(Fixture(c.map), parent, Options());
+    ASSERT_TRUE(map.IsLoaded());
+    const MeshRenderer& mesh = *map.TileLayerObjects().back()->GetComponents<MeshRenderer>()[0];
+    ASSERT_GT(mesh.vertices.size(), c.quad * 4);
+    EXPECT_FLOAT_EQ(mesh.vertices[c.quad * 4].x, c.x / 32);
+    EXPECT_FLOAT_EQ(mesh.vertices[c.quad * 4].y, -c.y / 32);
+  }
+}
+
 TEST_F(TmxMapBuild, ABadMapBuildsNothingAndSaysWhy) {
   TmxMap map(Fixture("bad/gid.tmx"), parent, Options(MapsDir() / "bad"));
   EXPECT_FALSE(map.IsLoaded());

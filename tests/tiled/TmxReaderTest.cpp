@@ -290,8 +290,7 @@ TEST_P(BadMaps, AreClearErrorsWithElementAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tiled, BadMaps,
-    ::testing::Values(BadMap{"isometric.tmx", "map", 2, "orientation \"isometric\""},
-                      BadMap{"base64.tmx", "data", 7, "bad base64"},
+    ::testing::Values(BadMap{"base64.tmx", "data", 7, "bad base64"},
                       BadMap{"zlib.tmx", "data", 7, "bad zlib data"},
                       BadMap{"count.tmx", "data", 7, "holds 3 tiles, the layer has 4"},
                       BadMap{"encoding.tmx", "data", 7, "unknown encoding \"base32\""},
@@ -309,6 +308,71 @@ INSTANTIATE_TEST_SUITE_P(
       std::string n = info.param.file;
       return n.substr(0, n.find('.'));
     });
+
+// The grid a map is drawn on, from the <map> element's attributes: the stagger attributes
+// are read where they mean something, with Tiled's defaults, and a bad value is named.
+struct GridCase {
+  const char* attributes;
+  const char* orientation;  // null: the map is refused
+  const char* axis;
+  const char* index;
+  int side;
+  const char* reason = "";
+};
+
+class GridAttributes : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridAttributes, AreReadOrNamed) {
+  const GridCase& c = GetParam();
+  std::string text = std::string("<map ") + c.attributes +
+                     " width=\"2\" height=\"2\" tilewidth=\"16\" tileheight=\"16\">\n"
+                     "<layer name=\"L\" width=\"2\" height=\"2\"><data encoding=\"csv\">0,0,0,0</data></layer>\n</map>\n";
+  ResourceFolder folder(MapsDir());
+  if (!c.orientation) {
+    try {
+      ReadTmx(text, folder, "grid.tmx", MapsDir());
+      FAIL() << c.attributes << " was read";
+    } catch (const TmxError& e) {
+      EXPECT_EQ(e.Element(), "map");
+      EXPECT_EQ(e.Line(), 1);
+      EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
+    }
+    return;
+  }
+  TmxDocument map = ReadTmx(text, folder, "grid.tmx", MapsDir());
+  EXPECT_EQ(map.orientation, c.orientation);
+  EXPECT_EQ(map.staggerAxis, c.axis);
+  EXPECT_EQ(map.staggerIndex, c.index);
+  EXPECT_EQ(map.hexSideLength, c.side);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiled, GridAttributes,
+    ::testing::Values(
+        GridCase{"", "orthogonal", "y", "odd", 0},
+        // Not read off the grids they mean nothing on.
+        GridCase{"orientation=\"isometric\" staggeraxis=\"z\" hexsidelength=\"-1\"", "isometric", "y", "odd", 0},
+        GridCase{"orientation=\"staggered\" staggeraxis=\"x\" staggerindex=\"even\" hexsidelength=\"4\"", "staggered",
+                 "x", "even", 0},
+        GridCase{"orientation=\"hexagonal\" staggeraxis=\"y\" staggerindex=\"odd\" hexsidelength=\"6\"", "hexagonal", "y",
+                 "odd", 6},
+        GridCase{"orientation=\"hexagonal\"", "hexagonal", "y", "odd", 0},
+        GridCase{"orientation=\"diamond\"", nullptr, "", "", 0, "unknown orientation \"diamond\""},
+        GridCase{"orientation=\"staggered\" staggeraxis=\"z\"", nullptr, "", "", 0, "unknown stagger axis \"z\""},
+        GridCase{"orientation=\"hexagonal\" staggerindex=\"1\"", nullptr, "", "", 0, "unknown stagger index \"1\""},
+        GridCase{"orientation=\"hexagonal\" hexsidelength=\"-2\"", nullptr, "", "", 0, "\"hexsidelength\" must not be negative"},
+        GridCase{"orientation=\"hexagonal\" hexsidelength=\"six\"", nullptr, "", "", 0, "not a whole number: \"six\""}));
+
+// The 120-degree bit turns tiles on hexagonal maps only; elsewhere cells and tile objects
+// lose it, so nothing after the reader sees a bit that means nothing there.
+TEST(TmxReader, KeepsTheHexagonalTurnOnHexagonalMapsOnly) {
+  TmxDocument hex = LoadFixture("grid_hexagonal.tmx");
+  EXPECT_EQ(hex.layers[0].GidAt(1, 0), 2u | kFlipDiagonal | kRotateHex120);
+  TmxDocument iso = LoadFixture("grid_isometric.tmx");
+  EXPECT_EQ(iso.layers[0].GidAt(2, 1), 7u);
+  ASSERT_EQ(iso.layers[1].objects.size(), 1u);
+  EXPECT_EQ(iso.layers[1].objects[0].gid, 2u);
+}
 
 // Small maps written inline: one fault each, the element and line it is reported at.
 struct InlineCase {

@@ -168,7 +168,22 @@ void LevelLoad::LoadMap() {
       for (const tiled::TmxError& e : TiledMap->Errors()) observer->OnProblem(LoaderProblem(e, mapLabel_));
     return;
   }
+  NoteGrid(*TiledMap->Document());
   OnMapLoaded(*TiledMap);
+}
+
+// The game plays its levels on square cells. A map drawn on another grid still starts: its
+// tiles are drawn where Tiled shows them, while the spawner and the colliders read objects by
+// their x and y in map pixels as on any level (Tiled keeps an isometric map's objects in
+// grid units, so there they do not line up with the tiles). The designer is told so.
+void LevelLoad::NoteGrid(const tiled::TmxDocument& map) const {
+  if (map.orientation == "orthogonal") return;
+  const std::string text = "the map is " + map.orientation +
+                           ": the game lays its levels out orthogonally, so its objects and colliders are placed "
+                           "by their x and y as on square cells; its tiles are drawn where Tiled shows them";
+  Log::Warning(mapLabel_ + ": " + text);
+  if (SpawnObserver* observer = Observer(scene().engine()))
+    observer->OnProblem({"<map>", map.Root() ? map.Root().Line() : 0, text, false, false, {}});
 }
 
 void LevelLoad::UnloadCurrentMap() {

@@ -17,6 +17,7 @@
 
 namespace tr::tiled {
 class TmxMap;
+struct TmxDocument;
 }
 
 namespace tr::game {
@@ -105,6 +106,7 @@ class LevelLoad : public Behaviour {
 
  private:
   void ReviewMap(const tiled::TmxMap& map, const SpawnResult& result, SpawnObserver& observer) const;
+  void NoteGrid(const tiled::TmxDocument& map) const;
 
   std::filesystem::path tilesetFolder_;
   std::filesystem::path resourceRoot_;
