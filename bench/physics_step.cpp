@@ -116,6 +116,17 @@ void BM_RayFansOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_RayFansOnly)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// A level's shapes put into a fresh world, up to the first step's contact
+// search and one ray fan (so every tree is ready to answer): the physics part
+// of a level start.
+void BM_LevelShapes(benchmark::State& state) {
+  for (auto _ : state) {
+    Level level(int(state.range(0)));
+    benchmark::DoNotOptimize(level.CastRays());
+  }
+}
+BENCHMARK(BM_LevelShapes)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // The same level through the components: objects with colliders in a scene,

@@ -78,7 +78,7 @@ void PhysicsWorld2D::Impl::SyncProxies(std::uint32_t slot) {
     c.fillsBounds = FillsBounds(c, rec.xf);
     if (c.proxy < 0) {
       const std::size_t layer = std::size_t(rec.layer);
-      c.proxy = trees[layer].CreateProxy(c.aabb, nullptr);
+      c.proxy = trees[layer].CreateProxy(c.aabb);
       if (proxies[layer].size() <= std::size_t(c.proxy)) proxies[layer].resize(std::size_t(c.proxy) + 1);
       proxies[layer][std::size_t(c.proxy)] = {slot, i};
       ++proxyCount[layer];

@@ -1,13 +1,12 @@
 #pragma once
 // Internal to the physics folder: the state behind PhysicsWorld2D, shared by
 // its shape bookkeeping (PhysicsWorld2D.cpp), queries and trigger step.
-#include <box2d/b2_dynamic_tree.h>
-
 #include <array>
 #include <vector>
 
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/ProxyTree2D.h"
 #include "engine/physics/ShapeBuilder2D.h"
 
 namespace tr {
@@ -42,7 +41,7 @@ struct PhysicsWorld2D::Impl {
   CollisionMatrix matrix;
   // One broad-phase tree per layer: a query walks only the layers of its
   // mask, so the ray fans cast against the terrain never visit the bodies.
-  std::array<b2DynamicTree, 32> trees;
+  std::array<ProxyTree2D, 32> trees;
   std::array<int, 32> proxyCount{};
   std::uint32_t occupied = 0;  // layers with at least one proxy
   // Proxies of trigger shapes by layer: a shape that is not a trigger can only
