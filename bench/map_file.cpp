@@ -10,10 +10,10 @@
 // "Game" scene (read, tile meshes, colliders, the spawn pass's template copies) and its
 // first frame. The file's resource root is chosen as check-map chooses it.
 //
-// On the generated map (Release, one core, medians of 5, alternating with bench_libtiled on
-// a busy machine; TILERUN_BENCH_KEEP_HEAP=1 for both): BM_Read 1.06-1.09 ms, libtiled's read
-// 7.03-7.18 ms (6.6x); BM_LevelStart 9.2-9.8 ms. With the allocator's defaults BM_Read is
-// 1.6-1.9 ms against 7.3 ms: a third of it is page faults of memory returned after each read.
+// On the generated map (Release, one core, medians of 5, alternating with bench_libtiled;
+// TILERUN_BENCH_KEEP_HEAP=1 for both): BM_Read 0.78 ms, libtiled's read 9.63-9.65 ms
+// (12.3x); BM_LevelStart 9.2-9.8 ms. With the allocator's defaults BM_Read was 1.6-1.9 ms
+// against 7.3 ms: a third of it is page faults of memory returned after each read.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -50,7 +50,8 @@ void BM_Read(benchmark::State& state) {
   const fs::path folder = g_map.parent_path();
   for (auto _ : state) {
     std::string text = tiled::ResourceFolder::ReadFile(g_map);
-    benchmark::DoNotOptimize(tiled::ReadTmx(text, root, g_map.filename().string(), folder));
+    // The text read is handed over: the reader parses it where it lies, as render-map does.
+    benchmark::DoNotOptimize(tiled::ReadTmx(std::move(text), root, g_map.filename().string(), folder));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(g_map)));
 }

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "app/Commands.h"
 #include "tiled/MapCompositor.h"
@@ -41,7 +42,7 @@ Command AddRenderMapCommand(CliCommand app, GlobalOptions& g) {
     try {
       fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
       tiled::ResourceFolder resources(tiled::FindProjectRoot(file, o->root));
-      tiled::TmxDocument map = tiled::ReadTmx(text, resources, file.filename().string(), folder);
+      tiled::TmxDocument map = tiled::ReadTmx(std::move(text), resources, file.filename().string(), folder);
       tiled::RgbaImage image = tiled::MapCompositor::Render(map, tiled::LoadPng);
       try {
         tiled::SavePng(image, o->out);

@@ -3,6 +3,8 @@
 #include <zlib.h>
 #include <zstd.h>
 
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +15,12 @@ namespace tr::tiled {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// Eight bytes of text as a number whose lowest byte is the first character.
+uint64_t LittleEndian(uint64_t w) {
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
 
 std::vector<uint8_t> Inflate(const std::vector<uint8_t>& data, bool gzip, size_t expectedSize) {
   std::vector<uint8_t> out(expectedSize);
@@ -121,15 +129,50 @@ std::vector<uint32_t> DecodeCsvGids(std::string_view text, size_t count) {
   auto skipSpace = [&] { while (p < end && static_cast<unsigned char>(*p) <= ' ' && IsSpace(*p)) ++p; };
   skipSpace();
   if (p == end) throw std::runtime_error("tile data is empty, the layer has " + std::to_string(count) + " tiles");
+  auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned('0'); };
   // Each turn starts at a value, the spaces before it skipped.
   while (p < end) {
     unsigned d;
-    // Most cells of a level are one digit and a comma (empty air, the common tiles).
-    if (end - p >= 2 && p[1] == ',' && (d = static_cast<unsigned char>(p[0]) - unsigned('0')) < 10) {
-      if (found == count)
-        throw std::runtime_error("CSV tile data holds more than the layer's " + std::to_string(count) + " tiles");
-      gids[found++] = d;
-      p += 2;
+    // Most cells of a level are one or two digits and a comma (empty air, the common
+    // tiles): a run of those is read in one tight loop, up to the next line break.
+    for (;;) {
+      // Four one-digit cells in eight bytes ("0,0,0,0,", the air of a level) at once.
+      while (end - p >= 8 && count - found >= 4) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        w = LittleEndian(w);
+        const uint64_t digits = w & 0x00FF00FF00FF00FFull;
+        // Per 16-bit lane, the top bit says "at least '0'" in the first sum and "past '9'" in the second.
+        const uint64_t atLeast0 = digits + 0x7FD07FD07FD07FD0ull, past9 = digits + 0x7FC67FC67FC67FC6ull;
+        if ((w & 0xFF00FF00FF00FF00ull) != 0x2C002C002C002C00ull ||
+            (atLeast0 & ~past9 & 0x8000800080008000ull) != 0x8000800080008000ull)
+          break;
+        const uint64_t values = digits - 0x0030003000300030ull;
+        gids[found] = uint32_t(values & 0xF);
+        gids[found + 1] = uint32_t(values >> 16 & 0xF);
+        gids[found + 2] = uint32_t(values >> 32 & 0xF);
+        gids[found + 3] = uint32_t(values >> 48 & 0xF);
+        found += 4;
+        p += 8;
+      }
+      // Then one or two digits a cell, back to four at once after a one-digit cell.
+      bool oneDigit = false;
+      while (end - p >= 3 && found < count && (d = digit(p[0])) < 10) {
+        if (p[1] == ',') {
+          gids[found++] = d;
+          p += 2;
+          oneDigit = true;
+          break;
+        }
+        const unsigned d1 = digit(p[1]);
+        if (d1 >= 10 || p[2] != ',') break;
+        gids[found++] = d * 10 + d1;
+        p += 3;
+      }
+      if (!oneDigit) break;
+    }
+    if (p == end) break;  // a trailing comma
+    if (IsSpace(*p)) {  // a line break after a comma
       skipSpace();
       continue;
     }

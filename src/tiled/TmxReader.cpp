@@ -56,13 +56,11 @@ class FileReader {
  public:
   FileReader(std::string_view text, std::string file, const ResourceFolder& resources, fs::path folder,
              ReadContext& context)
-      : text_(text),
-        source_(std::make_shared<TmxSource>(text)),
-        file_(std::move(file)),
-        resources_(resources),
-        folder_(std::move(folder)),
-        context_(context) {}
-  // A file read before (a template), for the elements it keeps.
+      : FileReader(std::make_shared<TmxSource>(text), std::move(file), resources, std::move(folder), context) {}
+  FileReader(std::string&& text, std::string file, const ResourceFolder& resources, fs::path folder,
+             ReadContext& context)
+      : FileReader(std::make_shared<TmxSource>(std::move(text)), std::move(file), resources, std::move(folder), context) {}
+  // A file read before (a template) for the elements it keeps, or one about to be read.
   FileReader(std::shared_ptr<TmxSource> source, std::string file, const ResourceFolder& resources, fs::path folder,
              ReadContext& context)
       : source_(std::move(source)),
@@ -72,8 +70,7 @@ class FileReader {
         context_(context) {}
 
   pugi::xml_node Load(const char* rootName) {
-    pugi::xml_parse_result r =
-        source_->doc.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    pugi::xml_parse_result r = source_->Parse();
     if (!r) throw TmxError(file_, "", source_->LineAt(r.offset), std::string("malformed XML: ") + r.description());
     pugi::xml_node root = source_->doc.child(rootName);
     if (!root) {
@@ -85,12 +82,7 @@ class FileReader {
     return root;
   }
 
-  int Line(pugi::xml_node n) const { return source_->Line(n); }
-  // An empty node, made once: the parser's constructors are calls into its library.
-  static pugi::xml_node Null() {
-    static const pugi::xml_node null;
-    return null;
-  }
+  int Line(pugi::xml_node n) const { return source_->LineAt(source_->Offset(n), lineHint_); }
 
   [[noreturn]] void Fail(pugi::xml_node n, const std::string& reason) const {
     std::string element = n.name();
@@ -209,12 +201,18 @@ class FileReader {
   }
   Properties ReadPropertyList(pugi::xml_node properties) const {
     Properties out;
-    for (pugi::xml_node p = properties.first_child(); p; p = p.next_sibling()) {
+    const pugi::xml_node first = properties.first_child();
+    if (!first) return out;
+    size_t children = 0;  // one allocation for the list: counting is cheaper than growing
+    for (pugi::xml_node p = first; p; p = p.next_sibling()) ++children;
+    out.reserve(children);
+    for (pugi::xml_node p = first; p; p = p.next_sibling()) {
       if (p.type() != pugi::node_element || !Is(p.name(), "property")) continue;
-      Property prop;
+      Property& prop = out.emplace_back();  // filled where it is kept
       bool named = false, valued = false;
-      for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
+      for (pugi::xml_attribute a = p.first_attribute();; a = a.next_attribute()) {
         const char* key = a.name();
+        if (key[0] == 0) break;  // the end (a parsed attribute's name is never empty)
         if (Is(key, "name")) { prop.name = a.value(); named = true; }
         else if (Is(key, "type")) prop.type = a.value();
         else if (Is(key, "value")) { prop.value = a.value(); valued = true; }
@@ -222,9 +220,14 @@ class FileReader {
       if (!named) Fail(p, "property without a \"name\"");
       // Multi-line strings are written as the element's text instead of a value attribute.
       if (!valued) prop.value = p.child_value();
-      out.push_back(std::move(prop));
     }
     return out;
+  }
+  static bool RepeatsAName(const Properties& list) {
+    for (size_t i = 1; i < list.size(); ++i)
+      for (size_t j = 0; j < i; ++j)
+        if (list[i].name == list[j].name) return true;
+    return false;
   }
 
   TmxImage ReadImage(pugi::xml_node img) const {
@@ -261,12 +264,19 @@ class FileReader {
   }
   // The same into a fresh object where it is kept (a layer's thousands are not moved).
   void ReadObjectInto(pugi::xml_node o, TmxObject& obj) const {
-    for (pugi::xml_attribute a = o.first_attribute(); a; a = a.next_attribute())
-      if (Is(a.name(), "template")) {
-        obj = ReadTemplateObject(o);
-        break;
-      }
-    ApplyObject(o, obj);  // the line becomes the object's own
+    // Most objects name no template: their one pass over the attributes stops where it
+    // meets one, and the object is read again on top of its template's.
+    bool templated = false;
+    try {
+      ApplyObject(o, obj, &templated);
+    } catch (const TmxError&) {
+      if (!o.attribute("template")) throw;
+      templated = true;  // the template's faults come first, then the same error again
+    }
+    if (templated) {
+      obj = ReadTemplateObject(o);
+      ApplyObject(o, obj, nullptr);  // the line becomes the object's own
+    }
     if (obj.width < 0 || obj.height < 0) Fail(o, "object with a negative size");
   }
 
@@ -274,7 +284,7 @@ class FileReader {
     std::shared_ptr<const TemplateFile> t = Template(o);
     FileReader reader(t->source, t->file, resources_, t->folder, context_);
     TmxObject obj;
-    reader.ApplyObject(t->object, obj);
+    reader.ApplyObject(t->object, obj, nullptr);
     if (obj.gid == 0) return obj;
     // The template counts its gid in its own tileset numbering; the map has the same tileset
     // at its own first gid.
@@ -309,7 +319,7 @@ class FileReader {
     auto t = std::make_shared<TemplateFile>();
     t->file = ReferencedName(file_, reference);
     t->folder = path.parent_path();
-    FileReader reader(text, t->file, resources_, t->folder, context_);
+    FileReader reader(std::move(text), t->file, resources_, t->folder, context_);
     pugi::xml_node root = reader.Load("template");
     t->source = reader.source_;
     t->object = root.child("object");
@@ -333,12 +343,15 @@ class FileReader {
 
   // Sets what `o` writes on `obj`, leaving the rest as it is.
   // One pass over the attributes and one over the children: a level holds thousands of objects.
-  void ApplyObject(pugi::xml_node o, TmxObject& obj) const {
+  // With `templated`, stops at a "template" attribute and says so there (nothing is complete).
+  void ApplyObject(pugi::xml_node o, TmxObject& obj, bool* templated) const {
     obj.line = Line(o);
     bool hasClass = false, hasGid = false;
-    for (pugi::xml_attribute a = o.first_attribute(); a; a = a.next_attribute()) {
+    // A parsed attribute's name is never empty and the end's is: no separate test for the end.
+    for (pugi::xml_attribute a = o.first_attribute();; a = a.next_attribute()) {
       // The first letter picks the one name to test: objects come by the thousand.
       const char* key = a.name();
+      if (key[0] == 0) break;
       switch (key[0]) {
         case 'x': if (key[1] == 0) obj.x = Float(o, a); break;
         case 'y': if (key[1] == 0) obj.y = Float(o, a); break;
@@ -350,48 +363,61 @@ class FileReader {
         case 'r': if (Is(key, "rotation")) obj.rotation = Float(o, a); break;
         case 'v': if (Is(key, "visible")) obj.visible = Bool(o, a); break;
         case 'c': if (Is(key, "class")) { obj.type = a.value(); hasClass = true; } break;
-        case 't': if (Is(key, "type") && !hasClass && !o.attribute("class")) obj.type = a.value(); break;
+        case 't':
+          if (Is(key, "type")) {
+            if (!hasClass && !o.attribute("class")) obj.type = a.value();
+          } else if (templated && Is(key, "template")) {
+            *templated = true;
+            return;
+          }
+          break;
         default: break;
       }
     }
-    pugi::xml_node ellipse = Null(), point = Null(), polygon = Null(), polyline = Null(), text = Null(),
-                   properties = Null();
+    // The first child of each kind; the kinds seen as bits (an empty node costs a call to make).
+    constexpr unsigned kEllipse = 1, kPoint = 2, kPolygon = 4, kPolyline = 8, kText = 16, kProperties = 32;
+    unsigned seen = 0;
+    std::optional<pugi::xml_node> polygon, polyline, properties;
     for (pugi::xml_node c = o.first_child(); c; c = c.next_sibling()) {
       if (c.type() != pugi::node_element) continue;
       const char* name = c.name();
-      pugi::xml_node* slot = nullptr;
+      unsigned kind = 0;
       switch (name[0]) {
         case 'p':
-          slot = Is(name, "properties") ? &properties
-                 : Is(name, "point")    ? &point
-                 : Is(name, "polygon")  ? &polygon
-                 : Is(name, "polyline") ? &polyline
-                                                      : nullptr;
+          kind = Is(name, "properties") ? kProperties
+                 : Is(name, "point")    ? kPoint
+                 : Is(name, "polygon")  ? kPolygon
+                 : Is(name, "polyline") ? kPolyline
+                                        : 0;
           break;
-        case 'e': slot = Is(name, "ellipse") ? &ellipse : nullptr; break;
-        case 't': slot = Is(name, "text") ? &text : nullptr; break;
+        case 'e': kind = Is(name, "ellipse") ? kEllipse : 0; break;
+        case 't': kind = Is(name, "text") ? kText : 0; break;
         default: break;
       }
-      if (slot && !*slot) *slot = c;
+      if (kind == 0 || (seen & kind)) continue;
+      seen |= kind;
+      if (kind == kPolygon) polygon = c;
+      else if (kind == kPolyline) polyline = c;
+      else if (kind == kProperties) properties = c;
     }
     if (hasGid) {
       obj.shape = ObjectShape::Tile;
-    } else if (ellipse) {
+    } else if (seen & kEllipse) {
       obj.shape = ObjectShape::Ellipse;
-    } else if (point) {
+    } else if (seen & kPoint) {
       obj.shape = ObjectShape::Point;
     } else if (polygon) {
       obj.shape = ObjectShape::Polygon;
-      obj.points = ReadPoints(polygon);
+      obj.points = ReadPoints(*polygon);
     } else if (polyline) {
       obj.shape = ObjectShape::Polyline;
-      obj.points = ReadPoints(polyline);
-    } else if (text) {
+      obj.points = ReadPoints(*polyline);
+    } else if (seen & kText) {
       obj.shape = ObjectShape::Text;
     }
     if (!properties) return;
-    Properties own = ReadPropertyList(properties);
-    if (obj.properties.empty() && own.size() < 2) {  // nothing to merge: no template's, no second of a name
+    Properties own = ReadPropertyList(*properties);
+    if (obj.properties.empty() && !RepeatsAName(own)) {  // nothing to merge: no template's, no second of a name
       obj.properties = std::move(own);
       return;
     }
@@ -500,7 +526,7 @@ class FileReader {
       Fail(ts, std::string("external tileset refused: ") + e.what());
     }
     // Errors inside the tileset name its own file and line.
-    FileReader tsx(text, ReferencedName(file_, source), resources_, path.parent_path(), context_);
+    FileReader tsx(std::move(text), ReferencedName(file_, source), resources_, path.parent_path(), context_);
     TmxTileset t = tsx.ReadTileset(tsx.Load("tileset"), static_cast<uint32_t>(firstGid));
     t.source = source;
     t.line = Line(ts);
@@ -594,7 +620,8 @@ class FileReader {
   }
 
   // --- layers ---------------------------------------------------------------
-  void ReadCommon(pugi::xml_node n, TmxLayer& l) const {
+  // `properties`: the layer's <properties> when the caller found it (or found none), else null.
+  void ReadCommon(pugi::xml_node n, TmxLayer& l, const pugi::xml_node* properties = nullptr) const {
     l.line = Line(n);
     l.id = Int(n, "id", 0);
     l.name = n.attribute("name").value();
@@ -604,7 +631,7 @@ class FileReader {
     if (l.opacity < 0 || l.opacity > 1) Fail(n, "opacity must be between 0 and 1");
     l.offsetX = Float(n, "offsetx", 0);
     l.offsetY = Float(n, "offsety", 0);
-    l.properties = ReadProperties(n);
+    l.properties = properties ? ReadPropertyList(*properties) : ReadProperties(n);
   }
 
   void ReadLayers(pugi::xml_node parent, std::vector<TmxLayer>& out, bool infinite) const {
@@ -618,9 +645,18 @@ class FileReader {
         ReadTileData(n, l, infinite);
       } else if (kind == "objectgroup") {
         l.kind = LayerKind::Object;
-        ReadCommon(n, l);
         size_t objects = 0;
-        for (pugi::xml_node o = n.first_child(); o; o = o.next_sibling()) ++objects;
+        pugi::xml_node properties;
+        bool found = false;
+        for (pugi::xml_node o = n.first_child(); o; o = o.next_sibling()) {
+          ++objects;
+          // Found on the way: a search by name would compare the name of every object again.
+          if (!found && Is(o.name(), "properties")) {
+            properties = o;
+            found = true;
+          }
+        }
+        ReadCommon(n, l, &properties);
         l.objects.reserve(objects);
         for (pugi::xml_node o = n.first_child(); o; o = o.next_sibling())
           if (o.type() == pugi::node_element && Is(o.name(), "object")) ReadObjectInto(o, l.objects.emplace_back());
@@ -644,19 +680,32 @@ class FileReader {
     for (const TmxLayer& l : layers) {
       // Runs of cells share a tileset: look it up only when a gid leaves the last one's range.
       uint32_t first = 1, end = 1;
-      for (size_t i = 0; i < l.gids.size(); ++i) {
-        uint32_t g = l.gids[i] & kGidMask;
-        if (g == 0 || (g >= first && g < end)) continue;
-        if (const TmxTileset* t = map.TilesetForGid(g)) {
-          first = t->firstGid;
-          end = t->firstGid + static_cast<uint32_t>(t->tileCount);
-          continue;
+      const uint32_t* gids = l.gids.data();
+      const size_t count = l.gids.size();
+      for (size_t block = 0; block < count; block += 256) {
+        const size_t stop = std::min(count, block + 256);
+        // A block is tested without a branch a cell (the compiler vectorises it); only a block
+        // with a gid outside the last tileset's range is gone through cell by cell.
+        const uint32_t span = end - first;
+        unsigned outside = 0;  // not a bool: the compiler vectorises an unsigned "or" only
+        for (size_t i = block; i < stop; ++i) {
+          const uint32_t g = gids[i] & kGidMask;
+          outside |= unsigned(g != 0) & unsigned(g - first >= span);
         }
-        if (g)
+        if (!outside) continue;
+        for (size_t i = block; i < stop; ++i) {
+          uint32_t g = gids[i] & kGidMask;
+          if (g == 0 || (g >= first && g < end)) continue;
+          if (const TmxTileset* t = map.TilesetForGid(g)) {
+            first = t->firstGid;
+            end = t->firstGid + static_cast<uint32_t>(t->tileCount);
+            continue;
+          }
           throw TmxError(file_, "layer name=\"" + l.name + "\"", l.line,
                          "tile at (" + std::to_string(l.originX + int(i % l.width)) + ", " +
                              std::to_string(l.originY + int(i / l.width)) + ") has gid " + std::to_string(g) +
                              ", beyond every tileset");
+        }
       }
       for (const TmxObject& o : l.objects)
         if (o.shape == ObjectShape::Tile && !map.TilesetForGid(o.gid))
@@ -730,8 +779,8 @@ class FileReader {
   }
 
  private:
-  std::string_view text_;
   std::shared_ptr<TmxSource> source_;
+  mutable size_t lineHint_ = 0;  // the line found last (the reader goes through the file in order)
   std::string file_;
   const ResourceFolder& resources_;
   fs::path folder_;
@@ -740,14 +789,27 @@ class FileReader {
 
 }  // namespace
 
-TmxDocument ReadTmx(std::string_view text, const ResourceFolder& resources, const std::string& fileName,
-                    const std::filesystem::path& mapFolder) {
+namespace {
+template <class Text>
+TmxDocument Read(Text&& text, const ResourceFolder& resources, const std::string& fileName,
+                 const std::filesystem::path& mapFolder) {
   ReadContext context;
   std::error_code ec;
   fs::path folder = mapFolder.empty() ? resources.Root() : fs::canonical(mapFolder, ec);
   if (ec) throw TmxError(fileName, "", 0, "the map's folder \"" + mapFolder.string() + "\" does not exist");
-  FileReader reader(text, fileName, resources, folder, context);
+  FileReader reader(std::forward<Text>(text), fileName, resources, folder, context);
   return reader.ReadMap();
+}
+}  // namespace
+
+TmxDocument ReadTmx(std::string_view text, const ResourceFolder& resources, const std::string& fileName,
+                    const std::filesystem::path& mapFolder) {
+  return Read(text, resources, fileName, mapFolder);
+}
+
+TmxDocument ReadTmx(std::string&& text, const ResourceFolder& resources, const std::string& fileName,
+                    const std::filesystem::path& mapFolder) {
+  return Read(std::move(text), resources, fileName, mapFolder);
 }
 
 }  // namespace tr::tiled

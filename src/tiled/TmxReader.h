@@ -21,5 +21,8 @@ constexpr long long kMaxLayerCells = 1ll << 24;
 // folder.
 TmxDocument ReadTmx(std::string_view text, const ResourceFolder& resources, const std::string& fileName,
                     const std::filesystem::path& mapFolder = {});
+// The same for a text the reader may keep: it is parsed where it lies instead of copied.
+TmxDocument ReadTmx(std::string&& text, const ResourceFolder& resources, const std::string& fileName,
+                    const std::filesystem::path& mapFolder = {});
 
 }  // namespace tr::tiled

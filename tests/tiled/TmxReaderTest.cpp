@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "TiledTestSupport.h"
 #include "support/common/TempFolder.h"
 #include "tiled/TmxError.h"
@@ -424,6 +428,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "gid 40 is beyond every tileset"},
         InlineCase{"MissingTemplate", "<objectgroup name=\"o\"><object id=\"1\" template=\"a.tx\" x=\"0\" y=\"0\"/></objectgroup>", 3,
                    "object template refused: \"a.tx\" not found"},
+        // The template is read before the object's own attributes, wherever it is named.
+        InlineCase{"TemplateBeforeAttributes", "<objectgroup name=\"o\"><object id=\"1\" x=\"a\" template=\"a.tx\"/></objectgroup>", 3,
+                   "object template refused: \"a.tx\" not found"},
+        InlineCase{"BadCoordinate", "<objectgroup name=\"o\">\n<object id=\"1\" x=\"0\" y=\"1,5\"/></objectgroup>", 4,
+                   "attribute \"y\" is not a number: \"1,5\""},
         InlineCase{"BadPoints", "<objectgroup name=\"o\"><object id=\"1\" x=\"0\" y=\"0\"><polygon points=\"0,0 4,x 1,1\"/></object></objectgroup>",
                    3, "bad point list"},
         InlineCase{"Opacity", "<layer name=\"L\" width=\"2\" height=\"2\" opacity=\"3\"><data encoding=\"csv\">0,0,0,0</data></layer>", 3,
@@ -433,6 +442,56 @@ INSTANTIATE_TEST_SUITE_P(
         InlineCase{"MissingImage", "<tileset firstgid=\"17\" name=\"u\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"1\" columns=\"1\"><image source=\"nothere.png\"/></tileset>",
                    3, "not found"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Long layers drawn from two tilesets: every cell is checked against the tileset of its gid,
+// and a gid beyond them all is named by its cell, however far along the layer it lies.
+TEST(TmxReader, ChecksEveryCellOfALongLayer) {
+  auto map = [](int badCell) {
+    std::string cells;
+    for (int i = 0; i < 600; ++i) cells += std::to_string(i == badCell ? 40 : (i / 100) % 2 ? 17 + i % 16 : i % 17) + ",";
+    cells.pop_back();
+    return "<map orientation=\"orthogonal\" width=\"600\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">\n"
+           "<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"16\" columns=\"4\">"
+           "<image source=\"tiles.png\" width=\"72\" height=\"72\"/></tileset>\n"
+           "<tileset firstgid=\"17\" name=\"b\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"16\" columns=\"4\">"
+           "<image source=\"tiles.png\" width=\"72\" height=\"72\"/></tileset>\n"
+           "<layer name=\"L\" width=\"600\" height=\"1\"><data encoding=\"csv\">" + cells + "</data></layer>\n</map>\n";
+  };
+  ResourceFolder folder(MapsDir());
+  TmxDocument read = ReadTmx(map(-1), folder, "long.tmx");
+  EXPECT_EQ(read.layers.at(0).gids.at(150), 17u + 150 % 16);
+  for (int bad : {0, 255, 256, 599}) {
+    try {
+      ReadTmx(map(bad), folder, "long.tmx");
+      ADD_FAILURE() << "read with gid 40 at cell " << bad;
+    } catch (const TmxError& e) {
+      EXPECT_EQ(e.Line(), 4);
+      EXPECT_EQ(e.Reason(), "tile at (" + std::to_string(bad) + ", 0) has gid 40, beyond every tileset");
+    }
+  }
+}
+
+// A property named twice keeps its first place and its last value, as a template's
+// property the object sets again does.
+TEST(TmxReader, APropertyNamedTwiceKeepsItsLastValue) {
+  std::string text =
+      "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">\n"
+      "<objectgroup name=\"o\"><object id=\"1\"><properties><property name=\"a\" value=\"1\"/>"
+      "<property name=\"b\" value=\"2\"/><property name=\"a\" type=\"int\" value=\"3\"/></properties></object>"
+      "<object id=\"2\"><properties><property name=\"a\" value=\"4\"/><property name=\"b\">five\nlines</property>"
+      "</properties></object></objectgroup>\n</map>\n";
+  ResourceFolder folder(MapsDir());
+  const TmxDocument map = ReadTmx(text, folder, "twice.tmx");
+  const std::vector<TmxObject>& objects = map.layers.at(0).objects;
+  ASSERT_EQ(objects.size(), 2u);
+  const Properties& twice = objects[0].properties;
+  ASSERT_EQ(twice.size(), 2u);
+  EXPECT_EQ(std::make_tuple(twice[0].name, twice[0].type, twice[0].value), std::make_tuple("a", "int", "3"));
+  EXPECT_EQ(std::make_tuple(twice[1].name, twice[1].type, twice[1].value), std::make_tuple("b", "string", "2"));
+  const Properties& once = objects[1].properties;
+  ASSERT_EQ(once.size(), 2u);
+  EXPECT_EQ(once[1].value, "five\nlines");
+}
 
 // Cell numbers are ints: a chunk that ends past the last one would overflow them.
 TEST(TmxReader, RefusesAChunkThatEndsPastTheLastCell) {
