@@ -35,49 +35,38 @@ struct Bounds {
   long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // map pixels
 };
 
-// Tiled's picture keeps straight alpha in 8 bits while its renderer blends premultiplied
-// colour: every pixel of a drawn row goes to premultiplied and back, and the way back rounds.
-// Runs of four take a rounded reciprocal of the alpha, which sends exact halves down; the
-// last one to three pixels of a row go the exact way, halves up.
-inline uint8_t Unpremultiply(uint32_t c, uint32_t a, bool tail) {
-  uint32_t twice = 2 * c * 255;  // twice c * 255 / a, to see halves exactly
-  uint32_t v = twice / a, rest = twice % a;
-  if (tail) return static_cast<uint8_t>(std::min<uint32_t>(255, (c * (0x00ff00ffu / a) + 0x8000) >> 16));
-  uint32_t whole = v / 2;
-  if (v % 2 == 1 && rest > 0) ++whole;  // past the half
-  return static_cast<uint8_t>(std::min<uint32_t>(255, whole));
-}
+// Qt's 16-bit arithmetic, in which Tiled's renderer blends onto its straight-alpha picture.
+inline uint32_t Div65535(uint32_t x) { return (x + (x >> 16) + 0x8000u) >> 16; }
+inline uint32_t Div257(uint32_t x) { return (x - (x >> 8) + 0x80u) >> 8; }
 
 // "Over" of one straight-alpha source pixel, scaled by a constant alpha, onto a pixel of the
-// straight-alpha canvas. At full opacity Tiled's renderer works in 8-bit premultiplied colour,
-// so a pixel the source leaves clear is still sent through and back (a whole row is drawn at
-// once); `tail`: the pixel is among the last (row length mod 4) of its row. A layer drawn
-// translucent is blended at a higher precision and rounded once.
-inline void BlendOver(uint8_t* d, const uint8_t* s, uint32_t constAlpha, bool tail) {
+// straight-alpha canvas, as Tiled's picture comes out: the tileset picture is premultiplied in
+// 8 bits when it is loaded, the blend works in premultiplied 16-bit colour, and the result is
+// made straight and 8-bit again. A pixel the source leaves clear is sent through too: Tiled
+// draws a tile's whole row at once.
+inline void BlendOver(uint8_t* d, const uint8_t* s, uint32_t constAlpha) {
   if (s[3] == 255 && constAlpha == 255) {
     d[0] = s[0]; d[1] = s[1]; d[2] = s[2]; d[3] = 255;
     return;
   }
   if (d[3] == 0 && (s[3] == 0 || constAlpha == 0)) return;
-  uint32_t sa = ByteMul(s[3], constAlpha);  // the source's alpha as 8 bits, as Qt keeps it
-  if (d[3] == 255) {  // onto an opaque pixel: 8-bit premultiplied "over" either way
-    for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(ByteMul(ByteMul(s[c], s[3]), constAlpha) + ByteMul(d[c], 255 - sa));
+  uint32_t src[4], dst[4];
+  for (int c = 0; c < 3; ++c) src[c] = ByteMul(s[c], s[3]) * 257;
+  src[3] = s[3] * 257u;
+  if (constAlpha != 255)
+    for (uint32_t& v : src) v = Div65535(v * (constAlpha * 257));
+  const uint32_t da = d[3] * 257u;
+  for (int c = 0; c < 3; ++c) dst[c] = Div65535(d[c] * 257u * da);
+  dst[3] = da;
+  for (int c = 0; c < 4; ++c) dst[c] = src[c] + Div65535(dst[c] * (65535 - src[3]));
+  const uint32_t a = dst[3];
+  if (a == 0) {
+    d[0] = d[1] = d[2] = d[3] = 0;
     return;
   }
-  if (constAlpha != 255) {
-    if (sa == 0) return;
-    double as = sa / 255.0, ad = d[3] / 255.0;
-    double ao = as + ad * (1 - as);
-    for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(std::lround((s[c] * as + d[c] * ad * (1 - as)) / ao));
-    d[3] = static_cast<uint8_t>(std::lround(ao * 255));
-    return;
-  }
-  uint32_t ra = sa + ByteMul(d[3], 255 - sa);
-  for (int c = 0; c < 3; ++c) {
-    uint32_t pm = ByteMul(ByteMul(s[c], s[3]), constAlpha) + ByteMul(ByteMul(d[c], d[3]), 255 - sa);
-    d[c] = ra == 255 ? static_cast<uint8_t>(pm) : Unpremultiply(pm, ra, tail);
-  }
-  d[3] = static_cast<uint8_t>(ra);
+  for (int c = 0; c < 3; ++c)
+    d[c] = static_cast<uint8_t>(Div257(a == 65535 ? dst[c] : std::min<uint32_t>(65535, (dst[c] * 65535ull + a / 2) / a)));
+  d[3] = static_cast<uint8_t>(Div257(a));
 }
 
 // A tile's picture at (dx, dy), flipped and swapped as its gid says.
@@ -87,7 +76,6 @@ void DrawUpright(RgbaImage& canvas, const Image& img, const TileImage& tile, uin
   int dw = fd ? tile.height : tile.width, dh = fd ? tile.width : tile.height;
   // The row's run on the canvas: the tile's width, less what lies off the picture.
   const int u0 = static_cast<int>(std::max(0ll, -dx)), u1 = static_cast<int>(std::min<long long>(dw, canvas.width - dx));
-  const int tailFrom = u0 + ((u1 - u0) & ~3);
   for (int v = 0; v < dh; ++v) {
     long long y = dy + v;
     if (y < 0 || y >= canvas.height) continue;
@@ -95,7 +83,7 @@ void DrawUpright(RgbaImage& canvas, const Image& img, const TileImage& tile, uin
       int su = fh ? dw - 1 - u : u, sv = fv ? dh - 1 - v : v;
       int sx = fd ? sv : su, sy = fd ? su : sv;
       const uint8_t* s = &img.px[(static_cast<size_t>(tile.y + sy) * img.width + tile.x + sx) * 4];
-      BlendOver(canvas.At(static_cast<int>(dx + u), static_cast<int>(y)), s, constAlpha, u >= tailFrom);
+      BlendOver(canvas.At(static_cast<int>(dx + u), static_cast<int>(y)), s, constAlpha);
     }
   }
 }
@@ -138,11 +126,10 @@ void DrawTurned(RgbaImage& canvas, const Image& img, const TileImage& tile, uint
     const double px = first + 0.5 - cx;
     int fx = static_cast<int>((m11 * px + m21 * py + w / 2) * kFixed);
     int fy = static_cast<int>((m12 * px + m22 * py + h / 2) * kFixed);
-    const long long tailFrom = first + ((last + 1 - first) & ~3ll);
     for (long long x = first; x <= last; ++x, fx += stepX, fy += stepY) {
       int sx = std::clamp(fx >> 16, 0, tile.width - 1), sy = std::clamp(fy >> 16, 0, tile.height - 1);
       const uint8_t* p = &img.px[(static_cast<size_t>(tile.y + sy) * img.width + tile.x + sx) * 4];
-      BlendOver(canvas.At(static_cast<int>(x), static_cast<int>(y)), p, constAlpha, x >= tailFrom);
+      BlendOver(canvas.At(static_cast<int>(x), static_cast<int>(y)), p, constAlpha);
     }
   }
 }

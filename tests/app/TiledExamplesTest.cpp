@@ -62,12 +62,11 @@ int Differences(const tr::tiled::RgbaImage& a, const tr::tiled::RgbaImage& b) {
   return bad;
 }
 
-// Pixels allowed to differ from tmxrasterizer's picture. Square grids match exactly. Tiles
-// of the other grids reach over their neighbours, and where two translucent edges overlap
-// Qt's vector arithmetic rounds some colours one more step; a turned hexagon's border
-// pixels depend on how Qt covers a slanted edge. A handful in a picture of a million.
+// Pixels allowed to differ from tmxrasterizer's picture: none, but where a hexagonal map turns
+// a tile by 60 or 120 degrees, a few of its border pixels depend on how Qt covers and samples
+// a slanted edge (4 of the 1,125,450 of Tiled's example).
 int Allowance(const std::string& orientation, const tr::tiled::RgbaImage& picture) {
-  return orientation == "orthogonal" ? 0 : picture.width * picture.height / 5000;
+  return orientation == "hexagonal" ? picture.width * picture.height / 50000 : 0;
 }
 
 TEST(TiledExamples, LoadInCheckMapAndDrawAsTmxrasterizerDraws) {
