@@ -68,22 +68,47 @@ void TmxMap::BuildTileLayers(GameObject& parent, const fs::path& root) {
     tileLayers_.push_back(&go);
     // One mesh per tileset image the layer uses, in first-use order.
     std::map<const TmxImage*, MeshRenderer*> meshes;
+    // Runs of cells share a tileset and an image: the last ones are tried before a search.
+    const TmxTileset* set = nullptr;
+    uint32_t setFirst = 1, setEnd = 1;
+    const TmxImage* image = nullptr;
+    MeshRenderer* mesh = nullptr;
+    // Room for every drawn cell in the layer's first mesh (most layers draw from one image).
+    size_t cells = 0;
+    for (uint32_t raw : l.gids) cells += (raw & kGidMask) != 0;
     // A mesh draws its quads in order: they go in as the grid draws its tiles, each over the
     // ones before (square cells row by row, as always).
     grid.InDrawOrder(l, "right-down", [&](int col, int row) {
         uint32_t raw = l.gids[static_cast<size_t>(row) * l.width + col];
-        const TmxTileset* ts = map.TilesetForGid(raw);
-        if (!ts) return;
-        int id = static_cast<int>((raw & kGidMask) - ts->firstGid);
+        const uint32_t gid = raw & kGidMask;
+        if (gid == 0) return;
+        if (gid - setFirst >= setEnd - setFirst) {
+          const TmxTileset* found = map.TilesetForGid(raw);
+          if (!found) return;
+          set = found;
+          setFirst = set->firstGid;
+          setEnd = set->firstGid + static_cast<uint32_t>(set->tileCount);
+        }
+        const TmxTileset* ts = set;
+        int id = static_cast<int>(gid - ts->firstGid);
         const TileImage tile = ts->ImageOf(id);
         if (!tile.image) return;
-        MeshRenderer*& mesh = meshes[tile.image];
-        if (!mesh) {
-          mesh = &go.AddComponent<MeshRenderer>();
-          mesh->texture = tile.image->path.lexically_relative(root).generic_string();
-          mesh->textureRoot = textureRoot;
-          mesh->sortingOrder = sortingOrder + static_cast<int>(index);
-          mesh->color = Color{material.r, material.g, material.b, material.a * f.opacity};
+        if (tile.image != image) {
+          image = tile.image;
+          MeshRenderer*& made = meshes[tile.image];
+          if (!made) {
+            made = &go.AddComponent<MeshRenderer>();
+            made->texture = tile.image->path.lexically_relative(root).generic_string();
+            made->textureRoot = textureRoot;
+            made->sortingOrder = sortingOrder + static_cast<int>(index);
+            made->color = Color{material.r, material.g, material.b, material.a * f.opacity};
+            if (meshes.size() == 1) {
+              made->vertices.reserve(4 * cells);
+              made->uv.reserve(4 * cells);
+              made->indices.reserve(6 * cells);
+            }
+          }
+          mesh = made;
         }
         float tw = float(tile.width), th = float(tile.height);
         const int turn = grid.HexTurn(raw);
@@ -98,7 +123,13 @@ void TmxMap::BuildTileLayers(GameObject& parent, const fs::path& root) {
         // The reader always knows the image's size (from the file when the map leaves it out).
         float iw = float(std::max(tile.image->width, 1)), ih = float(std::max(tile.image->height, 1));
         float sx0 = float(tile.x), sy0 = float(tile.y);
-        int base = static_cast<int>(mesh->vertices.size());
+        const size_t base = mesh->vertices.size(), firstIndex = mesh->indices.size();
+        // Written in place: a layer has thousands of quads, and a push a value costs a check each.
+        mesh->vertices.resize(base + 4);
+        mesh->uv.resize(base + 4);
+        mesh->indices.resize(firstIndex + 6);
+        Vec3* vertex = mesh->vertices.data() + base;
+        Vec2* uv = mesh->uv.data() + base;
         const Vec2 corners[4] = {{0, 0}, {dw, 0}, {dw, dh}, {0, dh}};
         for (Vec2 c : corners) {
           Vec2 p{left + c.x, top + c.y};
@@ -108,12 +139,14 @@ void TmxMap::BuildTileLayers(GameObject& parent, const fs::path& root) {
             p = {left + dw / 2 + d.x * cs - d.y * sn, top + dh / 2 + d.x * sn + d.y * cs};
           }
           Vec2 world = ToWorld(p);
-          mesh->vertices.push_back({world.x, world.y, 0});
+          *vertex++ = {world.x, world.y, 0};
           float su = fh ? dw - c.x : c.x, sv = fv ? dh - c.y : c.y;
           float sx = fd ? sv : su, sy = fd ? su : sv;
-          mesh->uv.push_back({(sx0 + sx) / iw, (sy0 + sy) / ih});
+          *uv++ = {(sx0 + sx) / iw, (sy0 + sy) / ih};
         }
-        for (int k : {0, 1, 2, 0, 2, 3}) mesh->indices.push_back(base + k);
+        int* quad = mesh->indices.data() + firstIndex;
+        const int first = static_cast<int>(base);
+        for (int k : {0, 1, 2, 0, 2, 3}) *quad++ = first + k;
     });
   }
 }

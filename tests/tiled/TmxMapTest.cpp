@@ -60,6 +60,34 @@ TEST_F(TmxMapBuild, BuildsOneMeshPerTileLayer) {
   EXPECT_EQ(keyed[0]->sortingOrder, 11);
 }
 
+// A layer drawing from two tilesets cell by cell: each image's mesh gets its own tiles in
+// draw order, the meshes in the order of first use, every quad from its own tileset.
+TEST_F(TmxMapBuild, ALayerOfTwoTilesetsFillsEachMeshInOrder) {
+  std::string text = Fixture("external.tmx");
+  const std::string keyed = "17,18,0,0,17,18,";
+  text.replace(text.find(keyed), keyed.size(), "17,1,18,0,2,17,");
+  TmxMap map(text, parent, Options());
+  ASSERT_TRUE(map.IsLoaded());
+  auto meshes = map.TileLayerObjects().at(1)->GetComponents<MeshRenderer>();
+  ASSERT_EQ(meshes.size(), 2u);
+  EXPECT_EQ(meshes[0]->texture, "keyed.png");
+  EXPECT_EQ(meshes[1]->texture, "tiles.png");
+  struct Quad { const MeshRenderer* mesh; size_t quad; float x, u; };
+  // x: the cell's left edge plus the tileset's offset, 32 px a unit; u: the picture's left edge.
+  const Quad quads[] = {{meshes[0], 0, 4.0f / 32, 0},        {meshes[0], 1, (32 + 4.0f) / 32, 0.5f},
+                        {meshes[0], 2, (80 + 4.0f) / 32, 0}, {meshes[0], 3, 4.0f / 32, 0.5f},
+                        {meshes[1], 0, 16.0f / 32, 1.0f / 72}, {meshes[1], 1, 64.0f / 32, 19.0f / 72}};
+  for (const Quad& q : quads) {
+    SCOPED_TRACE(q.mesh->texture + " quad " + std::to_string(q.quad));
+    ASSERT_GT(q.mesh->vertices.size(), q.quad * 4);
+    EXPECT_FLOAT_EQ(q.mesh->vertices[q.quad * 4].x, q.x);
+    EXPECT_FLOAT_EQ(q.mesh->uv[q.quad * 4].x, q.u);
+  }
+  EXPECT_EQ(meshes[0]->indices.size(), 5u * 6);  // with the two of the last row
+  EXPECT_EQ(meshes[1]->indices.size(), 2u * 6);
+  for (const MeshRenderer* m : meshes) EXPECT_TRUE(m->IsValid());
+}
+
 // On the other grids the quads go where render-map draws the tiles, in its order: the first
 // corner of a quad is its picture's top-left, 32 map pixels a unit, y up.
 TEST_F(TmxMapBuild, PlacesTilesOnTheMapsGrid) {
