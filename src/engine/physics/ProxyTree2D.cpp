@@ -95,8 +95,7 @@ int ProxyTree2D::Height() const {
   return root_ == kNull ? -1 : nodes_[std::size_t(root_)].height;
 }
 
-void ProxyTree2D::Place() const {
-  if (waiting_.empty()) return;
+void ProxyTree2D::PlaceWaiting() const {
   const int placed = leafCount_ - int(waiting_.size());
   // Many at once (a level starting): one fresh tree for all.
   if (int(waiting_.size()) * 2 > placed) {

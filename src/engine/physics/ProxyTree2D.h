@@ -54,7 +54,11 @@ class ProxyTree2D {
 
   int32 Allocate() const;
   void Free(int32 node) const;
-  void Place() const;  // puts the waiting leaves into the tree
+  // Puts the waiting leaves into the tree; inline, as every walk asks.
+  void Place() const {
+    if (!waiting_.empty()) PlaceWaiting();
+  }
+  void PlaceWaiting() const;
   void Rebuild() const;
   int32 Build(int32* begin, int32* end) const;
   void InsertLeaf(int32 leaf) const;

@@ -19,23 +19,35 @@ void RequireFinite(Vec2 v, const char* what) {
   if (!Finite(v)) throw std::invalid_argument(std::string(what) + " is not a finite number");
 }
 
+// Twice the signed area; Box2D refuses outlines with (nearly) none.
+bool HasArea(const b2Vec2* pts, int n) {
+  float area2 = 0;
+  for (int i = 0; i < n; ++i) area2 += b2Cross(pts[i], pts[(i + 1) % n]);
+  return std::fabs(area2) > 4 * b2_epsilon;
+}
+
+constexpr float kWeld = 0.5f * b2_linearSlop;
+
 // Box2D silently replaces a polygon it cannot use by a unit box, so weld the
 // points first as it does (a later point closer than half a slop to a kept one
 // goes) and check that at least a triangle with area is left. Returns the
 // number of points kept, 0 for an unusable outline.
 int WeldUsable(const b2Vec2* pts, int count, b2Vec2* kept) {
   if (count < 3 || count > b2_maxPolygonVertices) return 0;
-  const float weld = 0.5f * b2_linearSlop;
   int n = 0;
   for (int i = 0; i < count; ++i) {
     bool unique = true;
-    for (int j = 0; j < n && unique; ++j) unique = !(b2DistanceSquared(kept[j], pts[i]) < weld * weld);
+    for (int j = 0; j < n && unique; ++j) unique = !(b2DistanceSquared(kept[j], pts[i]) < kWeld * kWeld);
     if (unique) kept[n++] = pts[i];
   }
-  if (n < 3) return 0;
-  float area2 = 0;
-  for (int i = 0; i < n; ++i) area2 += b2Cross(kept[i], kept[(i + 1) % n]);
-  return std::fabs(area2) <= 4 * b2_epsilon ? 0 : n;
+  return n >= 3 && HasArea(kept, n) ? n : 0;
+}
+
+// Four corners going round an axis-aligned rectangle, either way.
+bool IsRectangle(const b2Vec2* p) {
+  const bool xFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+  const bool yFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+  return xFirst || yFirst;
 }
 
 // The centroid exactly as b2PolygonShape::Set computes it: triangles fanned
@@ -65,9 +77,7 @@ b2Vec2 Centroid(const b2Vec2* vs, int count) {
 // axis, so the hull's own comparisons could choose nothing else. False for
 // any other outline.
 bool SetRectangle(b2PolygonShape& out, const b2Vec2* p) {
-  const bool xFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
-  const bool yFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
-  if (!xFirst && !yFirst) return false;
+  if (!IsRectangle(p)) return false;
   int i0 = 0;  // Box2D's start: the largest x, ties to the lowest y
   for (int i = 1; i < 4; ++i)
     if (p[i].x > p[i0].x || (p[i].x == p[i0].x && p[i].y < p[i0].y)) i0 = i;
@@ -86,6 +96,17 @@ bool SetRectangle(b2PolygonShape& out, const b2Vec2* p) {
 }  // namespace
 
 bool SetPolygon(b2PolygonShape& out, const b2Vec2* pts, int count) {
+  if (count == 4 && IsRectangle(pts)) {
+    // No two corners of a rectangle are closer than its shorter side (the
+    // differences along it are exact zeros): beyond the weld distance, the
+    // welding keeps all four.
+    const b2Vec2 a = pts[1] - pts[0], b = pts[2] - pts[1];
+    if (!(std::min(a.LengthSquared(), b.LengthSquared()) < kWeld * kWeld) && HasArea(pts, 4)) {
+      SetRectangle(out, pts);
+      out.m_radius = 0;
+      return true;
+    }
+  }
   b2Vec2 kept[b2_maxPolygonVertices];
   const int n = WeldUsable(pts, count, kept);
   if (n == 0) return false;

@@ -37,6 +37,8 @@ TEST(ShapeBuilder2D, RectanglesBuildExactlyWhatTheHullBuilds) {
       {{1, 1}, {0, 0}, 0},           {{0.9f, 1.7f}, {0.05f, -0.35f}, 0}, {{3, 0.1f}, {1e4f, -3e3f}, 0},
       {{1e-3f, 2}, {0, 0}, 0},       {{0.3f, 0.3f}, {-0.15f, 0.15f}, 0}, {{2, 1}, {0.5f, 0.25f}, 90},
       {{2, 1}, {0.5f, 0.25f}, 30},   {{7.5f, 1e-2f}, {123.4f, 5.6f}, 0},  {{0.5f, 0.5f}, {0.25f, 0}, 0},
+      // about the weld distance, where corners start to merge
+      {{0.0025f, 1}, {0, 0}, 0},     {{0.00251f, 1}, {0.3f, 0}, 0},      {{1, 0.00249f}, {0, 0.7f}, 0},
   };
   const Vec2 scales[] = {{1, 1}, {2, 0.5f}, {-1, 1}, {1, -1}, {-1, -1}, {-0.37f, 3.1f}, {1e-3f, 1}, {0, 1}, {1e-6f, 1e-6f}};
   int rectangles = 0, usable = 0;
