@@ -17,7 +17,7 @@ RgbaImage Render(const std::string& map) { return MapCompositor::Render(LoadFixt
 
 // Counts pixels of `got` that differ from the reference window at (ox, oy). Alpha must be
 // equal, and every pixel drawn without blending. Where translucent pixels were blended, Qt's
-// 8-bit SIMD arithmetic rounds some colour channels the other way: 1 off is accepted there.
+// SIMD arithmetic rounds some colour channels the other way: 1 off is accepted there.
 int Differences(const RgbaImage& got, const RgbaImage& ref, int ox, int oy, std::string& first) {
   int bad = 0;
   for (int y = 0; y < got.height; ++y)
