@@ -157,6 +157,27 @@ INSTANTIATE_TEST_SUITE_P(
       return n.substr(5, n.find('.') - 5);
     });
 
+// A hexagonal map turns a tile about its middle, clockwise, after flipping it: each canvas
+// pixel shows the tile's pixel under the point its centre comes from (worked out by hand
+// away from the edges, where no rounding is close).
+TEST(MapCompositor, TurnsHexagonsClockwiseAfterTheirFlips) {
+  RgbaImage got = Render("grid_turns.tmx"), sheet = LoadPng(MapsDir() / "tiles.png");
+  ASSERT_EQ(std::make_pair(got.width, got.height), std::make_pair(40, 24));
+  struct Sample {
+    int x, y;    // in the picture
+    int sx, sy;  // in tile 1
+  };
+  const Sample samples[] = {
+      {11, 8, 10, 5},   {8, 4, 5, 5},    {5, 11, 9, 11},   // 60 degrees, at (0, 0)
+      {23, 16, 6, 4},   {20, 12, 4, 9},  {17, 19, 12, 8},  // 120, at (12, 8): an odd column is lower
+      {35, 8, 5, 5},    {32, 4, 10, 5},  {29, 11, 6, 11},  // flipped across, then 60, at (24, 0)
+  };
+  for (const Sample& p : samples) {
+    const uint8_t *a = got.At(p.x, p.y), *b = sheet.At(1 + p.sx, 1 + p.sy);
+    EXPECT_TRUE(std::equal(a, a + 4, b)) << "(" << p.x << ", " << p.y << ")";
+  }
+}
+
 TEST(MapCompositor, ReportsATilesetImageThatCannotBeRead) {
   TmxDocument map = LoadFixture("csv.tmx");
   EXPECT_THROW(MapCompositor::Render(map, [](const std::filesystem::path&) -> RgbaImage {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "TiledTestSupport.h"
 #include "engine/core/Engine.h"
@@ -100,14 +101,16 @@ TEST_F(TmxMapBuild, PlacesTilesOnTheMapsGrid) {
                           Corner{"grid_staggered.tmx", 4, 24, 0},
                           // Half-turned hexagons: the first corner goes round to the bottom right,
                           // flipped both ways as well too (the flips are the picture's).
-                          Corner{"grid_hexagonal.tmx", 2, 12 + 16, 8 + 16}, Corner{"grid_hexagonal.tmx", 3, 16, 32}}) {
+                          Corner{"grid_hexagonal.tmx", 2, 12 + 16, 8 + 16}, Corner{"grid_hexagonal.tmx", 3, 16, 32},
+                          // 60 degrees: the corner 8 left and 8 up of the middle (8, 8) goes round.
+                          Corner{"grid_turns.tmx", 0, 8 + 4 * std::sqrt(3.0f) - 4, 8 - 4 - 4 * std::sqrt(3.0f)}}) {
     SCOPED_TRACE(std::string(c.map) + " quad " + std::to_string(c.quad));
     TmxMap map(Fixture(c.map), parent, Options());
     ASSERT_TRUE(map.IsLoaded());
     const MeshRenderer& mesh = *map.TileLayerObjects().back()->GetComponents<MeshRenderer>()[0];
     ASSERT_GT(mesh.vertices.size(), c.quad * 4);
-    EXPECT_FLOAT_EQ(mesh.vertices[c.quad * 4].x, c.x / 32);
-    EXPECT_FLOAT_EQ(mesh.vertices[c.quad * 4].y, -c.y / 32);
+    EXPECT_NEAR(mesh.vertices[c.quad * 4].x, c.x / 32, 1e-5);
+    EXPECT_NEAR(mesh.vertices[c.quad * 4].y, -c.y / 32, 1e-5);
   }
 }
 
