@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -120,7 +121,6 @@ void PhysicsSystem2D::Activate(Collider2D& c) {
     def.layer = c.gameObject().layer();
     def.isTrigger = c.isTrigger;
     def.transform = WorldPlacement(c.transform());
-    c.syncedGeometry_ = def.geometry;
     c.syncedVersion_ = c.transform().version();
     c.syncedLayer_ = def.layer;
     c.syncedTrigger_ = def.isTrigger;
@@ -132,6 +132,7 @@ void PhysicsSystem2D::Activate(Collider2D& c) {
       c.geometryFailed_ = true;
       Log::Error(std::string(c.TypeName()) + " on \"" + c.gameObject().Path() + "\": " + e.what());
     }
+    c.syncedGeometry_ = std::move(def.geometry);  // kept, refused or not, to notice a fix
   } else if (c.shape_.IsValid()) {
     world_.SetEnabled(c.shape_, !c.geometryFailed_);
   }

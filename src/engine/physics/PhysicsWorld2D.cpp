@@ -74,8 +74,7 @@ void PhysicsWorld2D::Impl::SyncProxies(std::uint32_t slot) {
       continue;
     }
     b2AABB old = c.aabb;
-    c.Get().ComputeAABB(&c.aabb, rec.xf, 0);
-    c.fillsBounds = FillsBounds(c, rec.xf);
+    PlaceChild(c, rec.xf);
     if (c.proxy < 0) {
       const std::size_t layer = std::size_t(rec.layer);
       c.proxy = trees[layer].CreateProxy(c.aabb);

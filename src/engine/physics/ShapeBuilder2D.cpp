@@ -227,16 +227,31 @@ void BuildChildren(const PreparedGeometry2D& g, Vec2 scale, std::vector<ShapeChi
   }
 }
 
-bool FillsBounds(const ShapeChild2D& child, const b2Transform& xf) {
+void PlaceChild(ShapeChild2D& child, const b2Transform& xf) {
   const auto* poly = std::get_if<b2PolygonShape>(&child.shape);
-  if (!poly || poly->m_count != 4 || poly->m_radius != 0) return false;
-  const b2AABB& box = child.aabb;
-  for (int i = 0; i < 4; ++i) {
-    const b2Vec2 p = b2Mul(xf, poly->m_vertices[i]);
-    if ((p.x != box.lowerBound.x && p.x != box.upperBound.x) || (p.y != box.lowerBound.y && p.y != box.upperBound.y))
-      return false;
+  if (!poly) {
+    child.Get().ComputeAABB(&child.aabb, xf, 0);
+    child.fillsBounds = false;
+    return;
   }
-  return true;
+  // Box2D's own bounds of a polygon, from corners placed once for both answers.
+  const int n = poly->m_count;
+  b2Vec2 v[b2_maxPolygonVertices];
+  for (int i = 0; i < n; ++i) v[i] = b2Mul(xf, poly->m_vertices[i]);
+  b2Vec2 lower = v[0], upper = v[0];
+  for (int i = 1; i < n; ++i) {
+    lower = b2Min(lower, v[i]);
+    upper = b2Max(upper, v[i]);
+  }
+  const b2Vec2 r(poly->m_radius, poly->m_radius);
+  child.aabb.lowerBound = lower - r;
+  child.aabb.upperBound = upper + r;
+  const b2AABB& box = child.aabb;
+  bool fills = n == 4 && poly->m_radius == 0;
+  for (int i = 0; i < n && fills; ++i)
+    fills = (v[i].x == box.lowerBound.x || v[i].x == box.upperBound.x) &&
+            (v[i].y == box.lowerBound.y || v[i].y == box.upperBound.y);
+  child.fillsBounds = fills;
 }
 
 bool BoundsOverlap(const b2AABB& a, const b2AABB& b) {

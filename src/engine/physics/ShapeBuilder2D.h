@@ -41,8 +41,10 @@ struct PreparedGeometry2D {
 // Throws std::invalid_argument with a message naming the fault.
 PreparedGeometry2D PrepareGeometry(const Geometry2D& geometry);
 
-// Whether a placed polygon child is exactly its bounds: each corner on the bounds' sides.
-bool FillsBounds(const ShapeChild2D& child, const b2Transform& xf);
+// Sets the child's tight world bounds where xf places it (exactly Box2D's
+// ComputeAABB), and whether it is a polygon that is exactly those bounds
+// (each corner on their sides).
+void PlaceChild(ShapeChild2D& child, const b2Transform& xf);
 // The pair test of two shapes that fill their bounds: Box2D's overlap rule (closer than
 // 10 epsilon counts) computed from the bounds' gaps instead of by GJK.
 bool BoundsOverlap(const b2AABB& a, const b2AABB& b);

@@ -84,5 +84,34 @@ TEST(ShapeBuilder2D, BoxBuildsTheChildOfItsCornersAsAPolygon) {
   }
 }
 
+// Placing a child gives Box2D's own bounds to the bit; only a box not turned
+// fills them.
+TEST(ShapeBuilder2D, PlacedChildHasBox2DsBoundsAndFillsThemOnlyUnturned) {
+  const Geometry2D shapes[] = {BoxGeometry{{1.5f, 0.75f}, {0.2f, -0.1f}}, BoxGeometry{{2, 1}, {}, 30},
+                               PolygonGeometry{{{0, 0}, {3, 0}, {3, 1}, {2, 1}, {2, 2}, {0, 2}}},
+                               CircleGeometry{0.4f, {0.1f, 0}}, EdgeChainGeometry{{{0, 0}, {1, 1}, {2, 0}}}};
+  struct Place {
+    b2Vec2 at;
+    float angle;
+    bool unturned;
+  };
+  const Place places[] = {{{0, 0}, 0, true}, {{1234.5f, -7.25f}, 0, true}, {{3, 4}, 0.3f, false}, {{-2, 1}, 3.14159265f, false}};
+  for (const Geometry2D& g : shapes) {
+    std::vector<ShapeChild2D> children;
+    BuildChildren(PrepareGeometry(g), {1.3f, -0.7f}, children);
+    for (const Place& p : places) {
+      const b2Transform xf(p.at, b2Rot(p.angle));
+      for (ShapeChild2D& child : children) {
+        b2AABB expected;
+        child.Get().ComputeAABB(&expected, xf, 0);
+        PlaceChild(child, xf);
+        EXPECT_TRUE(Same(child.aabb.lowerBound, expected.lowerBound) && Same(child.aabb.upperBound, expected.upperBound));
+        const bool box = std::holds_alternative<BoxGeometry>(g) && std::get<BoxGeometry>(g).angleDegrees == 0;
+        EXPECT_EQ(child.fillsBounds, box && p.unturned);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tr
