@@ -107,6 +107,10 @@ class FileReader {
     // Ids and sizes are short runs of digits: read those directly (the general path below
     // gives the same value, and names what is wrong with anything else).
     if (std::optional<long> v = ShortWhole(text)) return *v;
+    return IntegerText(n, at, text);
+  }
+  // The general path, out of line: the short one above is inlined where objects are read.
+  [[gnu::noinline]] long long IntegerText(pugi::xml_node n, pugi::xml_attribute at, const char* text) const {
     std::string_view s = text;
     const char* a = at.name();
     long long v = 0;
@@ -158,6 +162,10 @@ class FileReader {
     const char* text = at.value();
     // Most coordinates are whole pixels: read those directly (exact, as the general path).
     if (std::optional<long> whole = ShortWhole(text)) return static_cast<float>(*whole);
+    return FloatText(n, at, text);
+  }
+  // The general path, out of line: the short one above is inlined where objects are read.
+  [[gnu::noinline]] float FloatText(pugi::xml_node n, pugi::xml_attribute at, const char* text) const {
     const char* a = at.name();
     std::string_view s = text;
     double v = 0;

@@ -79,11 +79,13 @@ struct TmxSource {
     lineStarts.push_back(0);
     size_t i = 0;
 #if defined(__SSE2__)
-    // Sixteen bytes a step: a map's lines run to dozens of bytes, so most steps hold no break.
+    // Thirty-two bytes a step: a map's lines run to dozens of bytes, so most steps hold no break.
     const __m128i newline = _mm_set1_epi8('\n');
-    for (; i + 16 <= n; i += 16) {
-      unsigned mask = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), newline)));
+    for (; i + 32 <= n; i += 32) {
+      const __m128i low = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), newline);
+      const __m128i high = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16)), newline);
+      if (_mm_movemask_epi8(_mm_or_si128(low, high)) == 0) continue;
+      uint32_t mask = static_cast<uint32_t>(_mm_movemask_epi8(low)) | static_cast<uint32_t>(_mm_movemask_epi8(high)) << 16;
       for (; mask != 0; mask &= mask - 1) lineStarts.push_back(i + static_cast<size_t>(__builtin_ctz(mask)) + 1);
     }
 #endif

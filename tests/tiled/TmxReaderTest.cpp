@@ -443,6 +443,37 @@ INSTANTIATE_TEST_SUITE_P(
                    3, "not found"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Lines of every length (some blank, some ended by "\r\n", several objects on one): each
+// object and element knows its own line, both while the map is read and in the kept file.
+TEST(TmxReader, EveryObjectKnowsItsLine) {
+  std::string text = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">\n"
+                     "<objectgroup name=\"o\">\n";
+  int line = 3;
+  std::vector<int> expected;
+  for (int i = 0; i < 120; ++i) {
+    text += "<object id=\"" + std::to_string(i + 1) + "\" name=\"" + std::string(size_t(i * 7 % 53), 'n') + "\"/>";
+    expected.push_back(line);
+    if (i % 5 == 4) continue;  // the next object on the same line
+    text += i % 3 ? "\n" : "\r\n";
+    ++line;
+    if (i % 7 == 0) {
+      text += "\n\n";
+      line += 2;
+    }
+  }
+  text += "</objectgroup>\n</map>\n";
+  ResourceFolder folder(MapsDir());
+  for (bool handedOver : {false, true}) {
+    SCOPED_TRACE(handedOver ? "parsed in place" : "parsed from a copy");
+    TmxDocument map = handedOver ? ReadTmx(std::string(text), folder, "lines.tmx") : ReadTmx(text, folder, "lines.tmx");
+    std::vector<int> read, kept;
+    for (const TmxObject& o : map.layers.at(0).objects) read.push_back(o.line);
+    for (TmxElement o : map.Root().FirstChild().Children()) kept.push_back(o.Line());
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(kept, expected);
+  }
+}
+
 // Long layers drawn from two tilesets: every cell is checked against the tileset of its gid,
 // and a gid beyond them all is named by its cell, however far along the layer it lies.
 TEST(TmxReader, ChecksEveryCellOfALongLayer) {
