@@ -52,6 +52,10 @@ class ProxyTree2D {
     bool IsLeaf() const { return child1 == kNull; }
   };
 
+  // Depth first through the placed tree: into each node whose bounds enter()
+  // accepts; leaf(proxy) for each accepted leaf, false to stop.
+  template <typename Enter, typename Leaf>
+  void Walk(Enter enter, Leaf leaf) const;
   int32 Allocate() const;
   void Free(int32 node) const;
   // Puts the waiting leaves into the tree; inline, as every walk asks.
@@ -76,8 +80,8 @@ class ProxyTree2D {
   int leafCount_ = 0;
 };
 
-template <typename T>
-void ProxyTree2D::Query(T* cb, const b2AABB& aabb) const {
+template <typename Enter, typename Leaf>
+void ProxyTree2D::Walk(Enter enter, Leaf leaf) const {
   Place();
   b2GrowableStack<int32, 256> stack;
   stack.Push(root_);
@@ -85,9 +89,9 @@ void ProxyTree2D::Query(T* cb, const b2AABB& aabb) const {
     const int32 id = stack.Pop();
     if (id == kNull) continue;
     const Node& node = nodes_[std::size_t(id)];
-    if (!b2TestOverlap(node.aabb, aabb)) continue;
+    if (!enter(node.aabb)) continue;
     if (node.IsLeaf()) {
-      if (!cb->QueryCallback(id)) return;
+      if (!leaf(id)) return;
     } else {
       stack.Push(node.child1);
       stack.Push(node.child2);
@@ -96,8 +100,12 @@ void ProxyTree2D::Query(T* cb, const b2AABB& aabb) const {
 }
 
 template <typename T>
+void ProxyTree2D::Query(T* cb, const b2AABB& aabb) const {
+  Walk([&](const b2AABB& box) { return b2TestOverlap(box, aabb); }, [&](int32 id) { return cb->QueryCallback(id); });
+}
+
+template <typename T>
 void ProxyTree2D::RayCast(T* cb, const b2RayCastInput& input) const {
-  Place();
   const b2Vec2 p1 = input.p1, p2 = input.p2;
   b2Vec2 r = p2 - p1;
   r.Normalize();
@@ -106,35 +114,27 @@ void ProxyTree2D::RayCast(T* cb, const b2RayCastInput& input) const {
   const b2Vec2 absV = b2Abs(v);
   float maxFraction = input.maxFraction;
   b2AABB segment;
-  {
+  auto cut = [&] {
     const b2Vec2 t = p1 + maxFraction * (p2 - p1);
     segment.lowerBound = b2Min(p1, t);
     segment.upperBound = b2Max(p1, t);
-  }
-  b2GrowableStack<int32, 256> stack;
-  stack.Push(root_);
-  while (stack.GetCount() > 0) {
-    const int32 id = stack.Pop();
-    if (id == kNull) continue;
-    const Node& node = nodes_[std::size_t(id)];
-    if (!b2TestOverlap(node.aabb, segment)) continue;
-    const b2Vec2 c = node.aabb.GetCenter(), h = node.aabb.GetExtents();
-    if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) continue;
-    if (node.IsLeaf()) {
-      b2RayCastInput sub{input.p1, input.p2, maxFraction};
-      const float value = cb->RayCastCallback(sub, id);
-      if (value == 0.0f) return;
-      if (value > 0.0f) {
-        maxFraction = value;
-        const b2Vec2 t = p1 + maxFraction * (p2 - p1);
-        segment.lowerBound = b2Min(p1, t);
-        segment.upperBound = b2Max(p1, t);
-      }
-    } else {
-      stack.Push(node.child1);
-      stack.Push(node.child2);
-    }
-  }
+  };
+  cut();
+  Walk(
+      [&](const b2AABB& box) {
+        if (!b2TestOverlap(box, segment)) return false;
+        const b2Vec2 c = box.GetCenter(), h = box.GetExtents();
+        return !(b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f);
+      },
+      [&](int32 id) {
+        const float value = cb->RayCastCallback(b2RayCastInput{input.p1, input.p2, maxFraction}, id);
+        if (value == 0.0f) return false;
+        if (value > 0.0f) {
+          maxFraction = value;
+          cut();
+        }
+        return true;
+      });
 }
 
 }  // namespace tr
