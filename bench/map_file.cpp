@@ -11,9 +11,9 @@
 // first frame. The file's resource root is chosen as check-map chooses it.
 //
 // On the generated map (Release, one core, medians of 5, alternating with bench_libtiled;
-// TILERUN_BENCH_KEEP_HEAP=1 for both): BM_Read 0.78 ms, libtiled's read 9.63-9.65 ms
-// (12.3x); BM_LevelStart 9.2-9.8 ms. With the allocator's defaults BM_Read was 1.6-1.9 ms
-// against 7.3 ms: a third of it is page faults of memory returned after each read.
+// TILERUN_BENCH_KEEP_HEAP=1 for both): BM_Read 0.766-0.775 ms, libtiled's read 9.57-9.59 ms
+// (12.4x); BM_LevelStart 11.0 ms. With the allocator's defaults BM_Read is 1.19 ms against
+// 9.58 ms: a third of it is page faults of memory returned after each read.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
