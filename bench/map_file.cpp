@@ -8,7 +8,7 @@
 // BM_Read is the reader alone (the file read, XML, tile data, tilesets), as the libtiled
 // harness's BM_LibtiledRead is; BM_LevelStart is the whole level start of the map in the
 // "Game" scene (read, tile meshes, colliders, the spawn pass's template copies) and its
-// first frame. The file's resource root is chosen as check-map chooses it.
+// first frame; BM_LevelStartToFirstStep adds the second frame, which runs the first physics step. The file's resource root is chosen as check-map chooses it.
 //
 // On the generated map (Release, one core, medians of 5, alternating with bench_libtiled;
 // TILERUN_BENCH_KEEP_HEAP=1 for both): BM_Read 0.766-0.775 ms, libtiled's read 9.57-9.59 ms
@@ -57,7 +57,8 @@ void BM_Read(benchmark::State& state) {
 }
 BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
 
-void BM_LevelStart(benchmark::State& state) {
+// The level start and `frames` frames after it.
+void LevelStartFrames(benchmark::State& state, int frames) {
   LogCapture quiet;
   const std::string text = tiled::ResourceFolder::ReadFile(g_map);
   for (auto _ : state) {
@@ -74,7 +75,7 @@ void BM_LevelStart(benchmark::State& state) {
       Runner runner(*engine);
       state.ResumeTiming();
       bool ok = engine->scenes().LoadSceneNow("Game");
-      runner.Frame(1.0 / 60);
+      runner.RunFrames(frames, 1.0 / 60);
       benchmark::DoNotOptimize(ok);
       state.PauseTiming();
       game::LevelLoad::UseExternalMap(*engine, std::nullopt);
@@ -83,7 +84,14 @@ void BM_LevelStart(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+void BM_LevelStart(benchmark::State& state) { LevelStartFrames(state, 1); }
 BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond);
+
+// The first frame runs no fixed step, so the physics world first sorts its new shapes into
+// its trees in the second; this one counts that frame too, so that no level-start work can
+// hide past the first frame.
+void BM_LevelStartToFirstStep(benchmark::State& state) { LevelStartFrames(state, 2); }
+BENCHMARK(BM_LevelStartToFirstStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
