@@ -47,6 +47,10 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   scene_->OnAttached(ref);
 }
 
+void* GameObject::CastVia(Component& c, const std::type_info& want, void* (*cast)(Component&)) const {
+  return scene_->casts_.As(c, want, cast);
+}
+
 GameObject* GameObject::Find(const std::string& nameOrPath) { return Engine::Current().scene().Find(nameOrPath); }
 GameObject* GameObject::FindWithTag(const std::string& tag) { return Engine::Current().scene().FindWithTag(tag); }
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -51,7 +52,7 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->IsDestroying()) continue;
-      if (T* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = As<T>(*c)) return t;
     }
     return nullptr;
   }
@@ -60,7 +61,7 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (const auto& c : components_) {
       if (c->IsDestroying()) continue;
-      if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = As<T>(*c)) out.push_back(t);
     }
     return out;
   }
@@ -109,6 +110,16 @@ class GameObject final : public Object {
   friend class SceneManager;
   explicit GameObject(Scene& scene, std::string name);
   void Attach(std::unique_ptr<Component> c);
+  // `c` as a T, or null: what dynamic_cast<T*> gives, the exact type compared first and
+  // other answers kept by the scene.
+  template <class T>
+  T* As(Component& c) const {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<Component, U>)
+      if (&typeid(c) == &typeid(U)) return static_cast<U*>(&c);
+    return static_cast<U*>(CastVia(c, typeid(U), [](Component& x) -> void* { return dynamic_cast<U*>(&x); }));
+  }
+  void* CastVia(Component& c, const std::type_info& want, void* (*cast)(Component&)) const;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;

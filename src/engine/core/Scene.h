@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentCasts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSystem.h"
 
@@ -140,6 +141,7 @@ class Scene {
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::vector<const char*> systemKeys_;  // systemKeys_[i] is the type of systems_[i]
   std::unique_ptr<RoutineScheduler> routines_;
+  ComponentCasts casts_;  // for GetComponent<T> of this scene's objects
   bool behavioursDirty_ = false;
 };
 
