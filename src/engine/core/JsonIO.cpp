@@ -155,13 +155,13 @@ bool ReadLayer(const json& in, int* layer, std::string* error) {
   return true;
 }
 
-bool ReadValue(const ValueType& type, const json& in, void* dst, const RefResolver& resolve, std::string* error) {
+bool ParseValue(const ValueType& type, const json& in, FieldValue* out, std::string* error) {
   static const char* const kXYZ[] = {"x", "y", "z"};
   static const char* const kRGBA[] = {"r", "g", "b", "a"};
   switch (type.kind) {
     case FieldKind::Bool:
       if (!in.is_boolean()) return Fail(error, "expected true or false");
-      *static_cast<bool*>(dst) = in.get<bool>();
+      out->b = in.get<bool>();
       return true;
     case FieldKind::Int: {
       if (!in.is_number()) return Fail(error, "expected a whole number");
@@ -169,32 +169,26 @@ bool ReadValue(const ValueType& type, const json& in, void* dst, const RefResolv
       if (in.is_number_float() && d != std::floor(d)) return Fail(error, "expected a whole number");
       if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
         return Fail(error, "number out of the 32-bit range");
-      *static_cast<int*>(dst) = in.is_number_integer() ? static_cast<int>(in.get<long long>()) : static_cast<int>(d);
+      out->i = in.is_number_integer() ? static_cast<int>(in.get<long long>()) : static_cast<int>(d);
       return true;
     }
     case FieldKind::Float:
-      if (!ReadFloat(in, static_cast<float*>(dst))) return Fail(error, "expected a number");
+      if (!ReadFloat(in, &out->f[0])) return Fail(error, "expected a number");
       return true;
     case FieldKind::Double:
       if (!in.is_number()) return Fail(error, "expected a number");
-      *static_cast<double*>(dst) = in.get<double>();
+      out->d = in.get<double>();
       return true;
     case FieldKind::String:
       if (!in.is_string()) return Fail(error, "expected a string");
-      *static_cast<std::string*>(dst) = in.get<std::string>();
+      out->text = in.get<std::string>();
       return true;
-    case FieldKind::Vec2: {
-      float v[2] = {0, 0};
-      if (!ReadFloats(in, kXYZ, v, 2, 2)) return Fail(error, "expected [x, y] or {\"x\":..,\"y\":..}");
-      *static_cast<Vec2*>(dst) = {v[0], v[1]};
+    case FieldKind::Vec2:
+      if (!ReadFloats(in, kXYZ, out->f, 2, 2)) return Fail(error, "expected [x, y] or {\"x\":..,\"y\":..}");
       return true;
-    }
-    case FieldKind::Vec3: {
-      float v[3] = {0, 0, 0};
-      if (!ReadFloats(in, kXYZ, v, 2, 3)) return Fail(error, "expected [x, y, z] or {\"x\":..,\"y\":..,\"z\":..}");
-      *static_cast<Vec3*>(dst) = {v[0], v[1], v[2]};
+    case FieldKind::Vec3:
+      if (!ReadFloats(in, kXYZ, out->f, 2, 3)) return Fail(error, "expected [x, y, z] or {\"x\":..,\"y\":..,\"z\":..}");
       return true;
-    }
     case FieldKind::Color: {
       Color c;
       if (in.is_string()) {
@@ -204,7 +198,7 @@ bool ReadValue(const ValueType& type, const json& in, void* dst, const RefResolv
         if (!ReadFloats(in, kRGBA, v, 3, 4)) return Fail(error, "expected [r, g, b, a] (0..1) or \"#RRGGBB\"");
         c = {v[0], v[1], v[2], v[3]};
       }
-      *static_cast<Color*>(dst) = c;
+      out->f[0] = c.r, out->f[1] = c.g, out->f[2] = c.b, out->f[3] = c.a;
       return true;
     }
     case FieldKind::Enum: {
@@ -212,7 +206,7 @@ bool ReadValue(const ValueType& type, const json& in, void* dst, const RefResolv
         const std::string s = in.get<std::string>();
         for (size_t i = 0; i < type.enumNames.size(); ++i) {
           if (type.enumNames[i] == s) {
-            type.setInt(dst, static_cast<int>(i));
+            out->i = static_cast<int>(i);
             return true;
           }
         }
@@ -224,43 +218,74 @@ bool ReadValue(const ValueType& type, const json& in, void* dst, const RefResolv
         const long long v = in.get<long long>();
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
           return Fail(error, "number out of the 32-bit range");
-        type.setInt(dst, static_cast<int>(v));
+        out->i = static_cast<int>(v);
         return true;
       }
       return Fail(error, "expected a name or a whole number");
     }
     case FieldKind::ObjectRef:
-    case FieldKind::ComponentRef: {
+    case FieldKind::ComponentRef:
       if (in.is_null() || (in.is_string() && in.get<std::string>().empty())) {
-        type.setRef(dst, nullptr);
+        out->text.clear();  // clears the reference
         return true;
       }
       if (!in.is_string()) return Fail(error, "expected a reference (\"#id\" or a path of names) or null");
-      const std::string ref = in.get<std::string>();
-      GameObject* go = resolve ? resolve(ref) : nullptr;
-      if (!go) return Fail(error, "no object \"" + ref + "\"");
-      Object* target = FindTarget(type, *go);
-      if (!target) return Fail(error, "object \"" + ref + "\" has no component of the field's type");
-      type.setRef(dst, target);
+      out->text = in.get<std::string>();
       return true;
-    }
     case FieldKind::Template:
       if (in.is_null()) {
-        *static_cast<TemplateRef*>(dst) = {};
+        out->text.clear();
         return true;
       }
       if (!in.is_string()) return Fail(error, "expected a template name or null");
-      *static_cast<TemplateRef*>(dst) = TemplateRef(in.get<std::string>());
+      out->text = in.get<std::string>();
       return true;
     case FieldKind::LayerMask: {
       std::uint32_t bits = 0;
       if (!ReadLayerMask(in, &bits, error)) return false;
-      type.setBits(dst, bits);
+      out->bits = bits;
       return true;
     }
-    case FieldKind::Record: return ReadRecord(*type.record, in, dst, resolve, error);
+    case FieldKind::Record: break;  // field by field (ReadValue, or the caller's own walk)
   }
   return Fail(error, "unsupported field kind");
+}
+
+bool StoreValue(const ValueType& type, const FieldValue& v, void* dst, const RefResolver& resolve, std::string* error) {
+  switch (type.kind) {
+    case FieldKind::Bool: *static_cast<bool*>(dst) = v.b; return true;
+    case FieldKind::Int: *static_cast<int*>(dst) = v.i; return true;
+    case FieldKind::Float: *static_cast<float*>(dst) = v.f[0]; return true;
+    case FieldKind::Double: *static_cast<double*>(dst) = v.d; return true;
+    case FieldKind::String: *static_cast<std::string*>(dst) = v.text; return true;
+    case FieldKind::Vec2: *static_cast<Vec2*>(dst) = {v.f[0], v.f[1]}; return true;
+    case FieldKind::Vec3: *static_cast<Vec3*>(dst) = {v.f[0], v.f[1], v.f[2]}; return true;
+    case FieldKind::Color: *static_cast<Color*>(dst) = {v.f[0], v.f[1], v.f[2], v.f[3]}; return true;
+    case FieldKind::Enum: type.setInt(dst, v.i); return true;
+    case FieldKind::ObjectRef:
+    case FieldKind::ComponentRef: {
+      if (v.text.empty()) {
+        type.setRef(dst, nullptr);
+        return true;
+      }
+      GameObject* go = resolve ? resolve(v.text) : nullptr;
+      if (!go) return Fail(error, "no object \"" + v.text + "\"");
+      Object* target = FindTarget(type, *go);
+      if (!target) return Fail(error, "object \"" + v.text + "\" has no component of the field's type");
+      type.setRef(dst, target);
+      return true;
+    }
+    case FieldKind::Template: *static_cast<TemplateRef*>(dst) = TemplateRef(v.text); return true;
+    case FieldKind::LayerMask: type.setBits(dst, v.bits); return true;
+    case FieldKind::Record: break;
+  }
+  return Fail(error, "unsupported field kind");
+}
+
+bool ReadValue(const ValueType& type, const json& in, void* dst, const RefResolver& resolve, std::string* error) {
+  if (type.kind == FieldKind::Record) return ReadRecord(*type.record, in, dst, resolve, error);
+  FieldValue v;
+  return ParseValue(type, in, &v, error) && StoreValue(type, v, dst, resolve, error);
 }
 
 bool ReadField(const FieldInfo& field, Component& c, const json& in, const RefResolver& resolve, std::string* error) {

@@ -50,6 +50,7 @@ void LayerTable::SetName(int layer, std::string name) {
       throw std::invalid_argument("layer name \"" + name + "\" is already used by layer " + std::to_string(other));
   }
   names_[layer] = std::move(name);
+  ++revision_;
 }
 
 namespace {

@@ -34,12 +34,15 @@ class LayerTable {
   // std::invalid_argument for a layer outside 0..31, for the reserved name
   // "Nothing", or for a name another layer already has.
   void SetName(int layer, std::string name);
+  // Counts the names set, so what was read from the table can tell it still holds.
+  unsigned revision() const { return revision_; }
 
   // The engine's table.
   static LayerTable& Of(Engine& engine);
 
  private:
   std::array<std::string, kLayerCount> names_;
+  unsigned revision_ = 0;
 };
 
 }  // namespace tr

@@ -140,23 +140,8 @@ class Builder {
     return &go;
   }
 
-  GameObject* Resolve(const std::string& ref) const {
-    if (!ref.empty() && ref[0] == '#') {
-      auto it = ids_.find(ref.substr(1));
-      return it == ids_.end() ? nullptr : it->second;
-    }
-    const size_t slash = ref.find('/');
-    const std::string first = ref.substr(0, slash);
-    for (GameObject* root : roots_) {
-      if (root->name != first) continue;
-      if (slash == std::string::npos) return root;
-      if (Transform* t = root->transform().Find(ref.substr(slash + 1))) return &t->gameObject();
-    }
-    return nullptr;
-  }
-
   bool FillFields(const PendingComponent& p, std::string* error) {
-    RefResolver resolve = [this](const std::string& r) { return Resolve(r); };
+    RefResolver resolve = [this](const std::string& r) { return ResolveRef(r, ids_, roots_); };
     for (const auto& [key, value] : p.desc->items()) {
       if (key == "type") continue;
       if (key == "enabled") {
@@ -183,6 +168,22 @@ class Builder {
 };
 
 }  // namespace
+
+GameObject* ResolveRef(const std::string& ref, const std::map<std::string, GameObject*>& ids,
+                       const std::vector<GameObject*>& roots) {
+  if (!ref.empty() && ref[0] == '#') {
+    auto it = ids.find(ref.substr(1));
+    return it == ids.end() ? nullptr : it->second;
+  }
+  const size_t slash = ref.find('/');
+  const std::string first = ref.substr(0, slash);
+  for (GameObject* root : roots) {
+    if (root->name != first) continue;
+    if (slash == std::string::npos) return root;
+    if (Transform* t = root->transform().Find(ref.substr(slash + 1))) return &t->gameObject();
+  }
+  return nullptr;
+}
 
 bool BuildObjects(Scene& scene, const json& objects, const std::string& where, std::vector<GameObject*>* roots,
                   std::string* error) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPlan.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRef.h"
@@ -11,6 +12,10 @@ namespace tr {
 
 struct TemplateStore::Entry {
   nlohmann::ordered_json objects;  // a list of one object: the template's root
+  // The copy plan, made at the first copy and again when the layer names it read change;
+  // null for a template that does not build (the JSON builder tells why each time).
+  std::unique_ptr<ObjectPlan> plan;
+  bool planned = false;
 };
 
 TemplateStore::TemplateStore(Engine& engine) : engine_(engine) {}
@@ -38,7 +43,7 @@ bool TemplateStore::AddFromText(const std::string& name, const std::string& json
   return true;
 }
 
-const TemplateStore::Entry* TemplateStore::Get(const std::string& name, std::string* error) {
+TemplateStore::Entry* TemplateStore::Get(const std::string& name, std::string* error) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
   if (!Resources::IsSafeRelativePath(name)) {
     Fail(error, "template name \"" + name + "\" is not allowed (names stay inside assets/templates)");
@@ -64,9 +69,23 @@ GameObject* TemplateStore::Instantiate(const TemplateRef& templ, const Vec3* pos
   std::string why;
   if (templ.name.empty()) {
     why = "no template given";
-  } else if (const Entry* e = Get(templ.name, &why)) {
+  } else if (Entry* e = Get(templ.name, &why)) {
     Scene& scene = engine_.scene();
+    if (!e->planned || (e->plan && !e->plan->Fits())) {
+      e->plan = ObjectPlan::Make(e->objects);
+      e->planned = true;
+    }
     scene.BeginBuild();
+    if (e->plan) {
+      if (GameObject* root = e->plan->Build(scene)) {
+        if (position) root->transform().SetLocalPosition(*position);
+        if (rotation) root->transform().SetLocalRotation(*rotation);
+        scene.EndBuild();
+        return root;
+      }
+      scene.AbandonBuild();  // a reference without a target: built again below, to tell why
+      scene.BeginBuild();
+    }
     std::vector<GameObject*> roots;
     if (BuildObjects(scene, e->objects, "template \"" + templ.name + "\"", &roots, &why)) {
       GameObject* root = roots.front();

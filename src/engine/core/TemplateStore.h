@@ -30,7 +30,7 @@ class TemplateStore {
 
  private:
   struct Entry;
-  const Entry* Get(const std::string& name, std::string* error);
+  Entry* Get(const std::string& name, std::string* error);
   Engine& engine_;
   std::map<std::string, std::shared_ptr<Entry>> cache_;
 };
