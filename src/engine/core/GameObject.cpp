@@ -12,6 +12,7 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
   transform_ = t.get();
   t->gameObject_ = this;
   t->Place();  // a new object appears where it is put, even when made inside a physics step
+  components_.reserve(4);  // most objects have a few components: one allocation for the list
   components_.push_back(std::move(t));
 }
 

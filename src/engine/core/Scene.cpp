@@ -185,7 +185,9 @@ void Scene::OnActiveChanged(GameObject& root, bool nowActive) {
   }
 }
 
-void Scene::BeginBuild() { builds_.emplace_back(); }
+void Scene::BeginBuild() {
+  builds_.emplace_back().reserve(4);  // a template copy's few objects, without regrowing
+}
 
 void Scene::EndBuild() {
   if (builds_.empty()) return;
