@@ -25,9 +25,11 @@ const fs::path kExamples = "/usr/share/doc/tiled/examples";
 // Debian compresses the larger files of a documentation folder; Tiled reads them plain.
 void CopyDecompressed(const fs::path& from, const fs::path& to) {
   fs::copy(from, to, fs::copy_options::recursive);
-  for (const auto& e : fs::recursive_directory_iterator(to))
-    if (e.is_regular_file() && e.path().extension() == ".gz")
+  for (const auto& e : fs::recursive_directory_iterator(to)) {
+    if (e.is_regular_file() && e.path().extension() == ".gz") {
       ASSERT_EQ(std::system(("gzip -dq '" + e.path().string() + "'").c_str()), 0) << e.path();
+    }
+  }
 }
 
 std::string Orientation(const fs::path& map) {

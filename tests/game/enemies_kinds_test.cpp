@@ -74,7 +74,7 @@ TEST_P(Kinds, ALandingOnItBouncesOrHurtsAsTheKindIs) {
     EXPECT_LT(health->CurrentHealth, before) << "a stomp costs it health";
   } else {
     EXPECT_EQ(Player().Health, 90);
-    if (health) EXPECT_EQ(health->CurrentHealth, before);
+    if (health) { EXPECT_EQ(health->CurrentHealth, before); }
   }
 }
 

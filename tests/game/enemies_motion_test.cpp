@@ -163,7 +163,7 @@ TEST_F(EnemyMotion, TheFrogSitsThenHopsForward) {
     inAir = up;
     highest = std::max(highest, now.y - floor);
     if (!up && before.y <= floor + 0.01f && now.x == before.x) ++sitting;
-    if (up) EXPECT_EQ(sprite->sprite, "enemies:frog_jump") << "frame " << frame;
+    if (up) { EXPECT_EQ(sprite->sprite, "enemies:frog_jump") << "frame " << frame; }
   }
   EXPECT_GE(hops, 4);
   EXPECT_LE(hops, 7);

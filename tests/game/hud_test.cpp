@@ -97,7 +97,7 @@ TEST_P(HudGameOverTest, ShowsTheContinueOfferOnlyWhenTheCounterPays) {
   Hud().timeMax = c.byDeath ? 300 : 1;
   Frames(1);
   if (c.byDeath) LevelManager::Instance->KillPlayer();
-  if (c.byDeath) EXPECT_FALSE(Shown(Hud().heart[0]));  // the only heart is gone at once
+  if (c.byDeath) { EXPECT_FALSE(Shown(Hud().heart[0])); }  // the only heart is gone at once
   Seconds(c.panelAfter - 0.1);
   EXPECT_FALSE(Shown(Hud().maskPanel));
   EXPECT_EQ(TimeScale(), 1);

@@ -124,7 +124,7 @@ TEST_F(LevelPanelTest, ButtonsShowTheStarsOfTheLatestClear) {
     SCOPED_TRACE("Star" + std::to_string(n) + " = " + std::to_string(stars[n - 1].first));
     const char* sprite = stars[n - 1].second;
     EXPECT_EQ(Star(n).enabled(), sprite != nullptr);
-    if (sprite) EXPECT_EQ(Star(n).sprite, sprite);
+    if (sprite) { EXPECT_EQ(Star(n).sprite, sprite); }
   }
 }
 

@@ -104,7 +104,7 @@ TEST_F(Damage, ASmallPlayerIsKnockedBackAgainstItsRelativeMotionAndHurt) {
     if (c.dropFrom > 0) Controller().Teleport({6.2f, -17 + c.dropFrom, 0});
     if (c.placed) Touch(e);
     else Walk(e, c.enemyVelocity);
-    if (!c.placed) ASSERT_GE(UntilHurt(), 0) << c.what;
+    if (!c.placed) { ASSERT_GE(UntilHurt(), 0) << c.what; }
     EXPECT_EQ(Player().Health, 90) << c.what << ": DamageToGive";
     EXPECT_NEAR(Controller().Speed().x, c.knockback.x, 1e-3) << c.what;
     EXPECT_NEAR(Controller().Speed().y, c.knockback.y, 1e-3) << c.what;
@@ -204,7 +204,7 @@ TEST_F(Damage, DieWithAndWithoutTheKitsParts) {
       EXPECT_GT(controller->Speed().y, 10) << c.what << ": the hop";
       EXPECT_FALSE(e.GetComponent<Collider2D>()->enabled()) << c.what;
     }
-    if (c.animatorWithDie) EXPECT_TRUE(e.GetComponent<Animator>()->GetBool("Die")) << c.what;
+    if (c.animatorWithDie) { EXPECT_TRUE(e.GetComponent<Animator>()->GetBool("Die")) << c.what; }
   }
 }
 
@@ -276,7 +276,7 @@ TEST_F(Damage, DeathComesInStages) {
     EXPECT_FALSE(e.GetComponent<kit::SimpleWalk>()->enabled());
     EXPECT_FALSE(e.GetComponent<kit::CharacterController2D>()->enabled());
     EXPECT_TRUE(e.GetComponent<Animator>()->GetBool("Die"));
-    if (falls) EXPECT_TRUE(e.GetComponent<kit::FallDown>()->enabled());
+    if (falls) { EXPECT_TRUE(e.GetComponent<kit::FallDown>()->enabled()); }
     Hold(Axis::Horizontal, 1);  // through where it lies
     Ref<GameObject> body = &e;
     double gone = -1;

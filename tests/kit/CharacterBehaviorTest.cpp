@@ -170,7 +170,7 @@ TEST_P(JumpRule, JumpsStartWhereTheRuleAllows) {
     world.Steps(1);
     top = std::max(top, Feet().y);
   }
-  if (c.fromGround && c.airJumps == 0) EXPECT_LT(top, 3.1f) << "a full jump and no more";
+  if (c.fromGround && c.airJumps == 0) { EXPECT_LT(top, 3.1f) << "a full jump and no more"; }
   EXPECT_TRUE(Ctrl().State().IsGrounded()) << "back on the ground";
   player->JumpStart();
   EXPECT_EQ(jumped(), c.fromGround) << "landing gives the jumps back";

@@ -31,7 +31,7 @@ TEST(ImageHeader, ReadsTheSizeOfEachFormat) {
     dir.Write(c.name, c.bytes);
     std::optional<ImageSize> got = ReadImageSize(dir / c.name);
     ASSERT_EQ(got.has_value(), c.size.has_value());
-    if (got) EXPECT_EQ(std::make_pair(got->width, got->height), *c.size);
+    if (got) { EXPECT_EQ(std::make_pair(got->width, got->height), *c.size); }
   }
   std::optional<ImageSize> png = ReadImageSize(test::MapsDir() / "tiles.png");
   ASSERT_TRUE(png);

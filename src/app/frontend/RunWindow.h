@@ -25,9 +25,9 @@ struct WindowOptions {
   std::string title = "Tilerun";
   // Non-empty: write the session's inputs to this file as an input script when the window
   // closes. A recorded session runs at a fixed 1/60 s a frame, as headless replays do.
-  std::string recordPath;
+  std::string recordPath{};
   // Escape or the back key: true when the game handled it (paused, closed a panel...).
-  std::function<bool(Engine&)> onEscape;
+  std::function<bool(Engine&)> onEscape{};
 };
 
 // The exit status: 0 after a normal quit, 1 when the window or the start scene cannot be

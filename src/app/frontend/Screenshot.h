@@ -20,7 +20,7 @@ struct ScreenshotRequest {
   std::string out;
   int fps = 60;  // frames of 1/fps s
   // Called before each frame's input is latched (frames count from 0): scripted input.
-  std::function<void(long long frame)> beforeFrame;
+  std::function<void(long long frame)> beforeFrame{};
 };
 
 struct ScreenshotResult {

@@ -35,7 +35,7 @@ struct ObjectPlan::Object {
     Step step;
     int layer = 0;
     bool active = true;
-    Vec3 v;
+    Vec3 v{};
   };
   std::string name = "GameObject";
   int parent = -1;  // index in the plan's objects

@@ -25,7 +25,7 @@ struct ButtonCall {
   std::string component;
   std::string method;
   int argument = 0;
-  std::string textArgument;
+  std::string textArgument{};
 
   static void DeclareFields(FieldList<ButtonCall>& f);
 };
@@ -37,7 +37,7 @@ class Button : public Behaviour {
   std::string component;
   std::string method;
   int argument = 0;
-  std::string textArgument;
+  std::string textArgument{};
   Color pressedColor{0.7f, 0.7f, 0.7f, 1};
   Color disabledColor{0.5f, 0.5f, 0.5f, 0.6f};
   std::vector<ButtonCall> alsoCall;
