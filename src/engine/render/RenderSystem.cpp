@@ -30,6 +30,12 @@ bool OutsideView(const Vec2* p, int n, float w, float h) {
   }
   return maxX < 0 || maxY < 0 || minX > w || minY > h;
 }
+// A mesh corner on the nearest pixel corner. Tiles that touch share their corner's world
+// position, so one formula from that position puts both sides of the edge on the same pixel
+// whatever the view offset or scale. Corners between pixels are not safe: the back ends
+// round a quad's start and its size each on their own, and the two tiles of an edge then
+// end and begin on different pixels, leaving a line of background between them.
+Vec2 OnPixel(Vec2 p) { return {std::floor(p.x + 0.5f), std::floor(p.y + 0.5f)}; }
 }  // namespace
 
 struct RenderSystem::Item {
@@ -133,7 +139,7 @@ void RenderSystem::DrawMesh(Renderer& r, const MeshRenderer& m, const Projection
   for (size_t i = 0; i < m.vertices.size(); ++i) {
     Vec3 world = t.TransformPoint(m.vertices[i]) + drawn;
     Color c = m.colors.empty() ? Color{} : m.colors[i];
-    v[i] = Vertex{proj(world.x, world.y), Byte(c.r * m.color.r), Byte(c.g * m.color.g), Byte(c.b * m.color.b),
+    v[i] = Vertex{OnPixel(proj(world.x, world.y)), Byte(c.r * m.color.r), Byte(c.g * m.color.g), Byte(c.b * m.color.b),
                   Byte(c.a * m.color.a), m.uv.empty() ? Vec2{} : m.uv[i]};
   }
   // Only the triangles in view go out; still one call for the whole mesh.
