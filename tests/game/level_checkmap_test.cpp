@@ -104,6 +104,18 @@ TEST_F(CheckMapTest, ACleanMapIsOkAndReadable) {
   EXPECT_NE(out_.str().find("no problems found"), std::string::npos);
 }
 
+// The shipped levels name only pictures the atlases have (every copy's sprites are looked
+// up), and nothing else a designer should fix.
+TEST_F(CheckMapTest, TheShippedLevelsAreClean) {
+  for (int level : {1, 2, 3}) {
+    const fs::path map = SourceAssets() / ("Resources/Level" + std::to_string(level) + ".tmx");
+    EXPECT_EQ(Run(map, level, true), 0) << level << ": " << err_.str();
+    json j = json::parse(out_.str());
+    EXPECT_TRUE(j["problems"].empty()) << level << ": " << j["problems"].dump(1);
+    EXPECT_FALSE(j["objects"].empty()) << level;
+  }
+}
+
 // --timings names every phase of the level start in the order they run (figures vary: only
 // that each is a time is checked); without it the report has none.
 TEST_F(CheckMapTest, TimingsListThePhasesOfTheLevelStart) {

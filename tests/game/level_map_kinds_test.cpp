@@ -154,6 +154,18 @@ TEST_F(MapKindsTable, ATemplateWhoseCopyFailsFailsTheLevelStart) {
        "NoSuchComponent"},
       {"logs an error when made", R"({"name": "Mole", "components": [{"type": "StandBlock", "frame": []}]})", 2,
        "the Mole copy is broken: ", "`frame` needs the intact look and two cracks"},
+      // A picture no atlas has: the copy plays but draws nothing there.
+      {"draws a frame its atlas lacks",
+       R"({"name": "Mole", "children": [{"name": "Art", "components": [{"type": "SpriteRenderer", "sprite": "items:nope"}]}]})",
+       2, "the Mole copy draws sprite \"items:nope\", which no atlas has", "SpriteRenderer.sprite of \"Mole/Art\""},
+      {"animates with a frame of a missing atlas",
+       R"({"name": "Mole", "components": [{"type": "SpriteRenderer", "sprite": "items:coin_0"},
+           {"type": "Animator", "clipWhen": [""], "clipFrames": ["items:coin_0, nope:coin_1"]}]})",
+       2, "the Mole copy draws sprite \"nope:coin_1\", which no atlas has", "Animator.clipFrames of \"Mole\""},
+      {"names a missing sprite in a field of its own",
+       R"({"name": "Mole", "components": [{"type": "SpriteRenderer", "sprite": "items:coin_0"},
+           {"type": "StandBlock", "frame": ["items:coin_0", "items:crack_9", "items:coin_1"]}]})",
+       2, "the Mole copy draws sprite \"items:crack_9\", which no atlas has", "StandBlock.frame of \"Mole\""},
   };
   assets_.Write(MapKinds(), WithEntry(Table(), "enemies", R"({"value": "mole", "template": "Mole"})"));
   for (const Case& c : cases) {

@@ -13,11 +13,18 @@ struct SpriteAtlases::Atlas {
 };
 
 const SpriteFrame* SpriteAtlases::Find(const std::string& spriteName) {
-  auto report = [&](const std::string& why) {
-    if (!reported_[spriteName]) {
-      reported_[spriteName] = true;
-      Log::Warning("sprite \"" + spriteName + "\": " + why);
-    }
+  std::string why;
+  const SpriteFrame* frame = Lookup(spriteName, &why);
+  if (!frame && !reported_[spriteName]) {
+    reported_[spriteName] = true;
+    Log::Warning("sprite \"" + spriteName + "\": " + why + "; it draws nothing");
+  }
+  return frame;
+}
+
+const SpriteFrame* SpriteAtlases::Lookup(const std::string& spriteName, std::string* why) {
+  auto report = [why](const std::string& text) -> const SpriteFrame* {
+    if (why) *why = text;
     return nullptr;
   };
   const size_t colon = spriteName.find(':');

@@ -23,11 +23,17 @@ struct SpriteFrame {
 class SpriteAtlases {
  public:
   explicit SpriteAtlases(const Resources& resources) : resources_(resources) {}
-  // Null when the name is malformed, the atlas is missing or has no such frame (logged once per name).
+  // Null when the name is malformed, the atlas is missing or has no such frame (logged once
+  // per name: a missing picture draws nothing every frame, but is told once).
   const SpriteFrame* Find(const std::string& spriteName);
+  // Whether the name finds a frame, logging nothing: the map checker asks this of every
+  // sprite a template copy names and reports the misses itself.
+  bool Has(const std::string& spriteName) { return Lookup(spriteName, nullptr) != nullptr; }
 
  private:
   struct Atlas;
+  // The frame, or null with why it is missing in `why` (when given).
+  const SpriteFrame* Lookup(const std::string& spriteName, std::string* why);
   const Resources& resources_;
   std::map<std::string, std::shared_ptr<Atlas>> atlases_;
   std::map<std::string, bool> reported_;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TemplateStore.h"
 #include "engine/core/Objects.h"
+#include "game/level/CopySprites.h"
 #include "game/level/LevelLoad.h"
 #include "game/level/MapKinds.h"
 #include "game/level/SpawnObserver.h"
@@ -143,6 +144,15 @@ GameObject* MapSpawner::Place(const Placement& what, Vec3 at, TmxElement where) 
       observer_->OnProblem(
           {Describe(where), where.Line(), "the " + what.label + " copy is broken: " + e.text, false, true, {}});
     }
+  // A picture the template names but no atlas has: the copy plays but draws nothing there,
+  // which the game only logs once when drawing. A designer must fix it, so it fails too.
+  for (const MissingSprite& m : MissingSprites(*copy, level_.scene().engine().sprites())) {
+    broken = true;
+    observer_->OnProblem({Describe(where), where.Line(),
+                          "the " + what.label + " copy draws sprite \"" + m.sprite + "\", which no atlas has (" +
+                              m.field + ")",
+                          false, true, {}});
+  }
   if (broken) ++result_.failedCopies;
   observer_->OnPlaced(what.label, *copy);
   return copy;
