@@ -191,6 +191,19 @@ TEST_F(MapKindsTable, ATemplateWhoseCopyFailsFailsTheLevelStart) {
   }
 }
 
+// Texts of other fields are taken for pictures only when they point into an atlas that
+// exists: a clock's "12:30" or a sound's "sfx:jump" leave the level clean.
+TEST_F(MapKindsTable, TextsThatOnlyLookLikeSpriteNamesAreLeftAlone) {
+  assets_.Write(MapKinds(), WithEntry(Table(), "enemies", R"({"value": "mole", "template": "Mole"})"));
+  assets_.Write("templates/Mole.json", R"({"name": "Mole", "components": [{"type": "SpriteRenderer", "sprite": "items:coin_0"},
+      {"type": "AudioSource", "clip": "sfx:jump"}], "children": [{"name": "Clock", "components": [{"type": "Text", "text": "12:30"}]}]})");
+  int status = -1;
+  json j = Check(MapText(Group("coins", Obj(32, 64)) + Group("enemies", Obj(320, 64, {{"a", "mole"}}))), &status);
+  EXPECT_EQ(status, 0) << j["problems"].dump(1);
+  EXPECT_TRUE(j["problems"].empty()) << j["problems"].dump(1);
+  EXPECT_EQ(j["objects"].size(), 2u);
+}
+
 void Put(const AssetFolder& a, const std::string& table) { a.Write("config/map-kinds.json", table); }
 
 INSTANTIATE_TEST_SUITE_P(

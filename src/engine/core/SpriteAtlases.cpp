@@ -22,6 +22,14 @@ const SpriteFrame* SpriteAtlases::Find(const std::string& spriteName) {
   return frame;
 }
 
+bool SpriteAtlases::HasAtlasOf(const std::string& spriteName) {
+  if (Lookup(spriteName, nullptr)) return true;
+  const size_t colon = spriteName.find(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  auto it = atlases_.find(spriteName.substr(0, colon));
+  return it != atlases_.end() && it->second && it->second->ok;
+}
+
 const SpriteFrame* SpriteAtlases::Lookup(const std::string& spriteName, std::string* why) {
   auto report = [why](const std::string& text) -> const SpriteFrame* {
     if (why) *why = text;

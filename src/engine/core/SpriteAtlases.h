@@ -29,6 +29,8 @@ class SpriteAtlases {
   // Whether the name finds a frame, logging nothing: the map checker asks this of every
   // sprite a template copy names and reports the misses itself.
   bool Has(const std::string& spriteName) { return Lookup(spriteName, nullptr) != nullptr; }
+  // Whether the part of a name before its ':' is an atlas that loads, whatever the frame.
+  bool HasAtlasOf(const std::string& spriteName);
 
  private:
   struct Atlas;

@@ -47,8 +47,10 @@ struct Walk {
     if (!always)
       for (std::string_view n : names)
         if (!LooksLikeSprite(n)) return;  // some other text: a label, a path
+    // A text of some other field counts only when it points into an atlas that exists: "12:30"
+    // or "sfx:jump" are not pictures, "items:nope" plainly is one that is missing.
     for (std::string_view n : names)
-      if (!sprites.Has(std::string(n)))
+      if (!sprites.Has(std::string(n)) && (always || sprites.HasAtlasOf(std::string(n))))
         out.push_back({std::string(n), type + "." + fieldName + " of \"" + objectPath + "\""});
   }
 
