@@ -35,12 +35,9 @@ bool Inside(const b2AABB& box, const ShapeRegion2D& region) {
 // the tree walk of a plain query would.
 template <typename Fn>
 void ForEachGathered(const Impl& m, const ShapeRegion2D& region, const b2AABB& box, Fn fn) {
-  for (std::uint64_t p : region.proxies) {
-    const int layer = int(p >> 32);
-    const int32 proxy = int32(std::uint32_t(p));
-    if (!b2TestOverlap(m.trees[std::size_t(layer)].GetFatAABB(proxy), box)) continue;
-    const Impl::ProxyRef ref = m.Ref(layer, proxy);
-    fn(ref.slot, m.shapes[ref.slot].children[ref.child]);
+  for (const ShapeRegion2D::Proxy& p : region.proxies) {
+    if (!b2TestOverlap(b2AABB{b2Vec2(p.loX, p.loY), b2Vec2(p.hiX, p.hiY)}, box)) continue;
+    fn(p.slot, m.shapes[p.slot].children[p.child]);
   }
 }
 
@@ -56,14 +53,19 @@ void PhysicsWorld2D::GatherRegion(Vec2 a, Vec2 b, std::uint32_t mask, ShapeRegio
   region.hi = {std::max(a.x, b.x), std::max(a.y, b.y)};
   const b2AABB box{b2Vec2(region.lo.x, region.lo.y), b2Vec2(region.hi.x, region.hi.y)};
   ForEachLayer(mask & m.occupied, [&](int layer) {
+    // A proxy's fat bounds stay as they are while the region is current (a
+    // move changes the revision; placing waiting proxies only relays the tree).
     struct Cb {
-      std::vector<std::uint64_t>& out;
-      std::uint64_t layer;
+      const Impl& m;
+      std::vector<ShapeRegion2D::Proxy>& out;
+      int layer;
       bool QueryCallback(int32 proxy) {
-        out.push_back(layer << 32 | std::uint32_t(proxy));
+        const b2AABB& fat = m.trees[std::size_t(layer)].GetFatAABB(proxy);
+        const Impl::ProxyRef ref = m.Ref(layer, proxy);
+        out.push_back({fat.lowerBound.x, fat.lowerBound.y, fat.upperBound.x, fat.upperBound.y, ref.slot, ref.child});
         return true;
       }
-    } cb{region.proxies, std::uint64_t(layer)};
+    } cb{m, region.proxies, layer};
     m.trees[std::size_t(layer)].Query(&cb, box);
   });
   region.world = this;

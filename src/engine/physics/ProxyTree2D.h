@@ -99,9 +99,36 @@ void ProxyTree2D::Walk(Enter enter, Leaf leaf) const {
   }
 }
 
+// The box never changes during a query, so children are tested before they
+// are stacked and the walk goes straight on into the second one: the contact
+// search asks this hundreds of times a step. The leaves come in the same order
+// as Walk would give them (second child's subtree first).
 template <typename T>
 void ProxyTree2D::Query(T* cb, const b2AABB& aabb) const {
-  Walk([&](const b2AABB& box) { return b2TestOverlap(box, aabb); }, [&](int32 id) { return cb->QueryCallback(id); });
+  Place();
+  if (root_ == kNull || !b2TestOverlap(nodes_[std::size_t(root_)].aabb, aabb)) return;
+  b2GrowableStack<int32, 256> stack;
+  int32 id = root_;
+  for (;;) {
+    const Node& node = nodes_[std::size_t(id)];
+    if (node.IsLeaf()) {
+      if (!cb->QueryCallback(id)) return;
+    } else {
+      const bool in1 = b2TestOverlap(nodes_[std::size_t(node.child1)].aabb, aabb);
+      const bool in2 = b2TestOverlap(nodes_[std::size_t(node.child2)].aabb, aabb);
+      if (in2) {
+        if (in1) stack.Push(node.child1);
+        id = node.child2;
+        continue;
+      }
+      if (in1) {
+        id = node.child1;
+        continue;
+      }
+    }
+    if (stack.GetCount() == 0) return;
+    id = stack.Pop();
+  }
 }
 
 template <typename T>

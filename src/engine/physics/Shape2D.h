@@ -92,7 +92,13 @@ struct ShapeRegion2D {
   std::uint64_t revision = 0;
   std::uint32_t mask = 0xFFFFFFFFu;
   Vec2 lo, hi;                        // the box gathered around
-  std::vector<std::uint64_t> proxies;  // layer << 32 | broad-phase proxy
+  // What the walk found: each proxy's fat bounds and the shape and child it
+  // stands for, kept here so the rays and area checks that follow read one list.
+  struct Proxy {
+    float loX, loY, hiX, hiY;
+    std::uint32_t slot, child;
+  };
+  std::vector<Proxy> proxies;
 };
 
 // One trigger contact change. `a` < `b` by id. A step lists its exits first,
