@@ -65,7 +65,10 @@ Collider2D* Physics2D::OverlapCircle(Vec2 c, float r, LayerMask mask) {
 }
 Collider2D* Physics2D::OverlapArea(Vec2 a, Vec2 b, LayerMask mask) {
   PhysicsSystem2D& s = Synced();
-  return First(s, s.world().OverlapAreaAll(a, b, mask.value));
+  const ShapeId first = s.world().OverlapArea(a, b, mask.value);
+  if (!first.IsValid()) return nullptr;
+  if (Collider2D* c = s.ColliderOf(first)) return c;
+  return First(s, s.world().OverlapAreaAll(a, b, mask.value));  // a shape without a collider: the full list decides
 }
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p, LayerMask mask) {
   PhysicsSystem2D& s = Synced();

@@ -257,7 +257,25 @@ ShapeId PhysicsWorld2D::OverlapCircle(Vec2 c, float r, std::uint32_t mask) const
   return First(OverlapCircleAll(c, r, mask));
 }
 ShapeId PhysicsWorld2D::OverlapArea(Vec2 a, Vec2 b, std::uint32_t mask) const {
-  return First(OverlapAreaAll(a, b, mask));
+  if (!Finite(a) || !Finite(b)) return {};
+  const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+  const Vec2 size = hi - lo;
+  if (!(size.x > 0 && size.y > 0)) return First(OverlapAreaAll(a, b, mask));  // a point or a segment
+  // The lowest id of OverlapAreaAll's list, without making the list: the probes
+  // over every enemy ask this each frame and nearly always find nothing.
+  const Impl& m = *impl_;
+  b2PolygonShape box;
+  box.SetAsBox(size.x / 2, size.y / 2);
+  box.m_radius = 0;
+  const b2Transform xf = ToB2(Transform2D{(lo + hi) * 0.5f, 0, {1, 1}});
+  b2AABB bounds;
+  box.ComputeAABB(&bounds, xf, 0);
+  ShapeId first;
+  ForEachCandidate(m, bounds, mask, [&](std::uint32_t slot, const ShapeChild2D& child) {
+    if (first.IsValid() && !(m.IdOf(slot) < first)) return;  // only a lower id can change the answer
+    if (b2TestOverlap(&box, 0, &child.Get(), 0, xf, m.shapes[slot].xf)) first = m.IdOf(slot);
+  });
+  return first;
 }
 
 }  // namespace tr

@@ -166,6 +166,49 @@ TEST_F(PhysicsQueries, OverlapQueriesHonourMasksAndListEachShapeOnce) {
   EXPECT_FALSE(world.OverlapCircle({20, 20}, 1).IsValid());
 }
 
+// The single-answer area query and the gathered-region queries take shortcuts
+// (no list, no tree walk per ray); over a crowd of mixed shapes on two layers,
+// some moved and some removed so slots are reused, they must answer exactly as
+// the plain lists do.
+TEST_F(PhysicsQueries, ShortcutQueriesAnswerAsThePlainOnes) {
+  std::uint32_t seed = 12345;
+  auto next = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * float(seed >> 8) / float(1u << 24);
+  };
+  std::vector<ShapeId> ids;
+  for (int i = 0; i < 120; ++i) {
+    const Vec2 at{next(0, 30), next(0, 10)};
+    const int layer = i % 3 == 0 ? 9 : 8;
+    ids.push_back(i % 4 == 0 ? Add(CircleGeometry{next(0.2f, 1)}, at, layer, i % 2 == 0)
+                             : Add(BoxGeometry{{next(0.3f, 2), next(0.3f, 2)}}, at, layer));
+  }
+  for (int i = 0; i < 120; i += 7) world.RemoveShape(ids[std::size_t(i)]);
+  for (int i = 0; i < 10; ++i) Add(BoxGeometry{{1, 1}}, {next(0, 30), next(0, 10)});  // reused slots
+  for (int i = 1; i < 120; i += 5) world.SetTransform(ids[std::size_t(i)], Transform2D{{next(0, 30), next(0, 10)}, 30, {1, 1}});
+  for (std::uint32_t mask : {~0u, Bit(8), Bit(9)}) {
+    for (int q = 0; q < 200; ++q) {
+      const Vec2 a{next(-1, 31), next(-1, 11)}, b{a.x + next(-3, 3), a.y + next(-3, 3)};
+      const std::vector<ShapeId> all = world.OverlapAreaAll(a, b, mask);
+      EXPECT_EQ(world.OverlapArea(a, b, mask), all.empty() ? ShapeId{} : all.front()) << q;
+
+      ShapeRegion2D region;
+      world.GatherRegion({a.x - 4, a.y - 4}, {a.x + 4, a.y + 4}, mask, region);
+      EXPECT_EQ(world.OverlapArea(region, a, b), world.OverlapArea(a, b, mask)) << q;
+      const Vec2 dir{next(-1, 1), next(-1, 1)};
+      const float length = next(0, 5);
+      const auto plain = world.RayCast(a, dir, length, mask), gathered = world.RayCast(region, a, dir, length);
+      ASSERT_EQ(plain.has_value(), gathered.has_value()) << q;
+      if (plain) {
+        EXPECT_EQ(plain->shape, gathered->shape) << q;
+        EXPECT_EQ(plain->distance, gathered->distance) << q;
+        EXPECT_EQ(plain->normal.x, gathered->normal.x) << q;
+        EXPECT_EQ(plain->normal.y, gathered->normal.y) << q;
+      }
+    }
+  }
+}
+
 TEST_F(PhysicsQueries, DisabledAndRemovedShapesAreNotFound) {
   ShapeId a = Add(BoxGeometry{}, {0, 0});
   world.SetEnabled(a, false);
