@@ -35,7 +35,7 @@ void PhysicsSystem2D::ForEachReceiver(GameObject& object, Behaviour::TriggerCall
   struct Pop {
     std::vector<Ref<Behaviour>>& stack;
     std::size_t base;
-    ~Pop() { stack.resize(base); }
+    ~Pop() { stack.erase(stack.begin() + std::ptrdiff_t(base), stack.end()); }  // most objects heard none
   } pop{stack, base};
   for (const auto& c : object.components()) {
     Behaviour* b = c->AsBehaviour();

@@ -52,10 +52,6 @@ class ProxyTree2D {
     bool IsLeaf() const { return child1 == kNull; }
   };
 
-  // Depth first through the placed tree: into each node whose bounds enter()
-  // accepts; leaf(proxy) for each accepted leaf, false to stop.
-  template <typename Enter, typename Leaf>
-  void Walk(Enter enter, Leaf leaf) const;
   int32 Allocate() const;
   void Free(int32 node) const;
   // Puts the waiting leaves into the tree; inline, as every walk asks.
@@ -80,29 +76,10 @@ class ProxyTree2D {
   int leafCount_ = 0;
 };
 
-template <typename Enter, typename Leaf>
-void ProxyTree2D::Walk(Enter enter, Leaf leaf) const {
-  Place();
-  b2GrowableStack<int32, 256> stack;
-  stack.Push(root_);
-  while (stack.GetCount() > 0) {
-    const int32 id = stack.Pop();
-    if (id == kNull) continue;
-    const Node& node = nodes_[std::size_t(id)];
-    if (!enter(node.aabb)) continue;
-    if (node.IsLeaf()) {
-      if (!leaf(id)) return;
-    } else {
-      stack.Push(node.child1);
-      stack.Push(node.child2);
-    }
-  }
-}
-
 // The box never changes during a query, so children are tested before they
 // are stacked and the walk goes straight on into the second one: the contact
-// search asks this hundreds of times a step. The leaves come in the same order
-// as Walk would give them (second child's subtree first).
+// search asks this hundreds of times a step. Depth first, the second child's
+// subtree before the first.
 template <typename T>
 void ProxyTree2D::Query(T* cb, const b2AABB& aabb) const {
   Place();
@@ -147,21 +124,45 @@ void ProxyTree2D::RayCast(T* cb, const b2RayCastInput& input) const {
     segment.upperBound = b2Max(p1, t);
   };
   cut();
-  Walk(
-      [&](const b2AABB& box) {
-        if (!b2TestOverlap(box, segment)) return false;
-        const b2Vec2 c = box.GetCenter(), h = box.GetExtents();
-        return !(b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f);
-      },
-      [&](int32 id) {
-        const float value = cb->RayCastCallback(b2RayCastInput{input.p1, input.p2, maxFraction}, id);
-        if (value == 0.0f) return false;
-        if (value > 0.0f) {
-          maxFraction = value;
-          cut();
-        }
-        return true;
-      });
+  auto crosses = [&](const b2AABB& box) {
+    if (!b2TestOverlap(box, segment)) return false;
+    const b2Vec2 c = box.GetCenter(), h = box.GetExtents();
+    return !(b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f);
+  };
+  // As Query, children are tested before they are stacked. A callback only ever
+  // shortens the segment, so a child missed now is missed later too; one that
+  // waits on the stack is tested again when its turn comes.
+  Place();
+  if (root_ == kNull || !crosses(nodes_[std::size_t(root_)].aabb)) return;
+  b2GrowableStack<int32, 256> stack;
+  int32 id = root_;
+  for (;;) {
+    const Node& node = nodes_[std::size_t(id)];
+    if (node.IsLeaf()) {
+      const float value = cb->RayCastCallback(b2RayCastInput{input.p1, input.p2, maxFraction}, id);
+      if (value == 0.0f) return;
+      if (value > 0.0f) {
+        maxFraction = value;
+        cut();
+      }
+    } else {
+      const bool in1 = crosses(nodes_[std::size_t(node.child1)].aabb);
+      const bool in2 = crosses(nodes_[std::size_t(node.child2)].aabb);
+      if (in2) {
+        if (in1) stack.Push(node.child1);
+        id = node.child2;
+        continue;
+      }
+      if (in1) {
+        id = node.child1;
+        continue;
+      }
+    }
+    do {
+      if (stack.GetCount() == 0) return;
+      id = stack.Pop();
+    } while (!crosses(nodes_[std::size_t(id)].aabb));
+  }
 }
 
 }  // namespace tr
