@@ -50,7 +50,7 @@ TEST_F(PrefsTypedCommandTest, EveryKindReadsBackAsGivenInTheStoredForm) {
     CliResult get = Run(c.get, /*prefsFirst=*/false);
     EXPECT_EQ(get.code, 0) << get.err;
     EXPECT_EQ(get.out, c.printed);
-    if (!c.raw.empty()) EXPECT_EQ(Run({"get-raw", "k"}).out, c.raw);
+    if (!c.raw.empty()) { EXPECT_EQ(Run({"get-raw", "k"}).out, c.raw); }
   }
   // The ints behind a bool and a long.
   ASSERT_EQ(Run({"set-bool", "b", "true"}).code, 0);

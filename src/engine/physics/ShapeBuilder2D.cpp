@@ -237,7 +237,8 @@ void PlaceChild(ShapeChild2D& child, const b2Transform& xf) {
   // Box2D's own bounds of a polygon, from corners placed once for both answers.
   const int n = poly->m_count;
   b2Vec2 v[b2_maxPolygonVertices];
-  for (int i = 0; i < n; ++i) v[i] = b2Mul(xf, poly->m_vertices[i]);
+  v[0] = b2Mul(xf, poly->m_vertices[0]);  // a polygon has at least three corners
+  for (int i = 1; i < n; ++i) v[i] = b2Mul(xf, poly->m_vertices[i]);
   b2Vec2 lower = v[0], upper = v[0];
   for (int i = 1; i < n; ++i) {
     lower = b2Min(lower, v[i]);

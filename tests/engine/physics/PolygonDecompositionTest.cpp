@@ -61,7 +61,7 @@ class DecomposeValid : public testing::TestWithParam<ValidCase> {};
 TEST_P(DecomposeValid, PiecesAreConvexSmallAndCoverTheOutlineExactly) {
   const ValidCase& c = GetParam();
   std::vector<std::vector<Vec2>> pieces = DecomposeConvex(c.points, 8);
-  if (c.expectPieces) EXPECT_EQ(pieces.size(), c.expectPieces);
+  if (c.expectPieces) { EXPECT_EQ(pieces.size(), c.expectPieces); }
 
   float area = 0;
   for (const auto& piece : pieces) {
