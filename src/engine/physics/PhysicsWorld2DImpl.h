@@ -102,6 +102,14 @@ bool ContainsPoint(const ShapeChild2D& child, const b2Transform& xf, b2Vec2 p);
 bool RayMeetsChild(const Ray2D& ray, const b2RayCastInput& in, const ShapeRecord2D& shape, const ShapeChild2D& child,
                    float& fraction, b2Vec2& normal);
 ShapeHit2D MakeHit(const PhysicsWorld2D::Impl& m, const Ray2D& ray, std::uint32_t slot, float fraction, b2Vec2 normal);
+// The box of an area query with a size in both directions, built as OverlapBoxAll
+// builds its query shape, and its bounds.
+struct AreaBox {
+  b2PolygonShape box;
+  b2Transform xf;
+  b2AABB bounds;
+};
+AreaBox MakeAreaBox(Vec2 lo, Vec2 hi);
 // The closest hit on a layer of mask, ties to the lower id.
 std::optional<ShapeHit2D> CastClosest(const PhysicsWorld2D::Impl& m, const Ray2D& ray, std::uint32_t mask);
 

@@ -78,6 +78,16 @@ ShapeId First(const std::vector<ShapeId>& ids) { return ids.empty() ? ShapeId{} 
 
 }  // namespace
 
+AreaBox MakeAreaBox(Vec2 lo, Vec2 hi) {
+  const Vec2 size = hi - lo;
+  AreaBox a;
+  a.box.SetAsBox(size.x / 2, size.y / 2);
+  a.box.m_radius = 0;
+  a.xf = ToB2(Transform2D{(lo + hi) * 0.5f, 0, {1, 1}});
+  a.box.ComputeAABB(&a.bounds, a.xf, 0);
+  return a;
+}
+
 Ray2D MakeRay(Vec2 origin, Vec2 direction, float distance) {
   Ray2D r;
   float len = direction.Length();
@@ -264,16 +274,11 @@ ShapeId PhysicsWorld2D::OverlapArea(Vec2 a, Vec2 b, std::uint32_t mask) const {
   // The lowest id of OverlapAreaAll's list, without making the list: the probes
   // over every enemy ask this each frame and nearly always find nothing.
   const Impl& m = *impl_;
-  b2PolygonShape box;
-  box.SetAsBox(size.x / 2, size.y / 2);
-  box.m_radius = 0;
-  const b2Transform xf = ToB2(Transform2D{(lo + hi) * 0.5f, 0, {1, 1}});
-  b2AABB bounds;
-  box.ComputeAABB(&bounds, xf, 0);
+  const AreaBox q = MakeAreaBox(lo, hi);
   ShapeId first;
-  ForEachCandidate(m, bounds, mask, [&](std::uint32_t slot, const ShapeChild2D& child) {
+  ForEachCandidate(m, q.bounds, mask, [&](std::uint32_t slot, const ShapeChild2D& child) {
     if (first.IsValid() && !(m.IdOf(slot) < first)) return;  // only a lower id can change the answer
-    if (b2TestOverlap(&box, 0, &child.Get(), 0, xf, m.shapes[slot].xf)) first = m.IdOf(slot);
+    if (b2TestOverlap(&q.box, 0, &child.Get(), 0, q.xf, m.shapes[slot].xf)) first = m.IdOf(slot);
   });
   return first;
 }

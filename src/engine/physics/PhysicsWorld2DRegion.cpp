@@ -107,20 +107,14 @@ ShapeId PhysicsWorld2D::OverlapArea(const ShapeRegion2D& region, Vec2 a, Vec2 b)
   const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
   const Vec2 size = hi - lo;
   if (!(size.x > 0 && size.y > 0) || !Current(m, this, region)) return OverlapArea(a, b, region.mask);
-  // The query shape exactly as OverlapBoxAll builds it.
-  b2PolygonShape box;
-  box.SetAsBox(size.x / 2, size.y / 2);
-  box.m_radius = 0;
-  const b2Transform xf = ToB2(Transform2D{(lo + hi) * 0.5f, 0, {1, 1}});
-  b2AABB bounds;
-  box.ComputeAABB(&bounds, xf, 0);
-  if (!Inside(bounds, region)) return OverlapArea(a, b, region.mask);
+  const AreaBox q = MakeAreaBox(lo, hi);
+  if (!Inside(q.bounds, region)) return OverlapArea(a, b, region.mask);
   bool found = false;
   ShapeId first;
-  ForEachGathered(m, region, bounds, [&](std::uint32_t slot, const ShapeChild2D& child) {
+  ForEachGathered(m, region, q.bounds, [&](std::uint32_t slot, const ShapeChild2D& child) {
     if (found && !(m.IdOf(slot) < first)) return;  // only a lower id can change the answer
-    if (!b2TestOverlap(bounds, child.aabb)) return;
-    if (!b2TestOverlap(&box, 0, &child.Get(), 0, xf, m.shapes[slot].xf)) return;
+    if (!b2TestOverlap(q.bounds, child.aabb)) return;
+    if (!b2TestOverlap(&q.box, 0, &child.Get(), 0, q.xf, m.shapes[slot].xf)) return;
     found = true;
     first = m.IdOf(slot);
   });

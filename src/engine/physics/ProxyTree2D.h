@@ -59,6 +59,11 @@ class ProxyTree2D {
     if (!waiting_.empty()) PlaceWaiting();
   }
   void PlaceWaiting() const;
+  // Depth first over the nodes `meets` accepts, children tested before they are stacked;
+  // `leaf(id)` returns false to stop. With kRetest a stacked node is tested again when
+  // its turn comes, for a walk whose test narrows as it goes (a ray cut by its hits).
+  template <bool kRetest, typename Meets, typename Leaf>
+  void Walk(Meets meets, Leaf leaf) const;
   void Rebuild() const;
   int32 Build(int32* begin, int32* end) const;
   void InsertLeaf(int32 leaf) const;
@@ -76,23 +81,22 @@ class ProxyTree2D {
   int leafCount_ = 0;
 };
 
-// The box never changes during a query, so children are tested before they
-// are stacked and the walk goes straight on into the second one: the contact
-// search asks this hundreds of times a step. Depth first, the second child's
-// subtree before the first.
-template <typename T>
-void ProxyTree2D::Query(T* cb, const b2AABB& aabb) const {
-  Place();
-  if (root_ == kNull || !b2TestOverlap(nodes_[std::size_t(root_)].aabb, aabb)) return;
+// Children are tested before they are stacked and the walk goes straight on into
+// the second one: the contact search walks hundreds of times a step. Depth first,
+// the second child's subtree before the first. A query's box never changes, so its
+// stacked nodes need no second test.
+template <bool kRetest, typename Meets, typename Leaf>
+void ProxyTree2D::Walk(Meets meets, Leaf leaf) const {
+  if (root_ == kNull || !meets(nodes_[std::size_t(root_)].aabb)) return;
   b2GrowableStack<int32, 256> stack;
   int32 id = root_;
   for (;;) {
     const Node& node = nodes_[std::size_t(id)];
     if (node.IsLeaf()) {
-      if (!cb->QueryCallback(id)) return;
+      if (!leaf(id)) return;
     } else {
-      const bool in1 = b2TestOverlap(nodes_[std::size_t(node.child1)].aabb, aabb);
-      const bool in2 = b2TestOverlap(nodes_[std::size_t(node.child2)].aabb, aabb);
+      const bool in1 = meets(nodes_[std::size_t(node.child1)].aabb);
+      const bool in2 = meets(nodes_[std::size_t(node.child2)].aabb);
       if (in2) {
         if (in1) stack.Push(node.child1);
         id = node.child2;
@@ -103,9 +107,18 @@ void ProxyTree2D::Query(T* cb, const b2AABB& aabb) const {
         continue;
       }
     }
-    if (stack.GetCount() == 0) return;
-    id = stack.Pop();
+    do {
+      if (stack.GetCount() == 0) return;
+      id = stack.Pop();
+    } while (kRetest && !meets(nodes_[std::size_t(id)].aabb));
   }
+}
+
+template <typename T>
+void ProxyTree2D::Query(T* cb, const b2AABB& aabb) const {
+  Place();
+  Walk<false>([&](const b2AABB& box) { return b2TestOverlap(box, aabb); },
+              [&](int32 id) { return cb->QueryCallback(id); });
 }
 
 template <typename T>
@@ -129,40 +142,18 @@ void ProxyTree2D::RayCast(T* cb, const b2RayCastInput& input) const {
     const b2Vec2 c = box.GetCenter(), h = box.GetExtents();
     return !(b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f);
   };
-  // As Query, children are tested before they are stacked. A callback only ever
-  // shortens the segment, so a child missed now is missed later too; one that
-  // waits on the stack is tested again when its turn comes.
+  // A callback only ever shortens the segment, so a child missed now is missed
+  // later too; one that waits on the stack is tested again when its turn comes.
   Place();
-  if (root_ == kNull || !crosses(nodes_[std::size_t(root_)].aabb)) return;
-  b2GrowableStack<int32, 256> stack;
-  int32 id = root_;
-  for (;;) {
-    const Node& node = nodes_[std::size_t(id)];
-    if (node.IsLeaf()) {
-      const float value = cb->RayCastCallback(b2RayCastInput{input.p1, input.p2, maxFraction}, id);
-      if (value == 0.0f) return;
-      if (value > 0.0f) {
-        maxFraction = value;
-        cut();
-      }
-    } else {
-      const bool in1 = crosses(nodes_[std::size_t(node.child1)].aabb);
-      const bool in2 = crosses(nodes_[std::size_t(node.child2)].aabb);
-      if (in2) {
-        if (in1) stack.Push(node.child1);
-        id = node.child2;
-        continue;
-      }
-      if (in1) {
-        id = node.child1;
-        continue;
-      }
+  Walk<true>(crosses, [&](int32 id) {
+    const float value = cb->RayCastCallback(b2RayCastInput{input.p1, input.p2, maxFraction}, id);
+    if (value == 0.0f) return false;
+    if (value > 0.0f) {
+      maxFraction = value;
+      cut();
     }
-    do {
-      if (stack.GetCount() == 0) return;
-      id = stack.Pop();
-    } while (!crosses(nodes_[std::size_t(id)].aabb));
-  }
+    return true;
+  });
 }
 
 }  // namespace tr
